@@ -1,5 +1,6 @@
 #include "cli/compoundscommand.h"
 
+#include "cli/command.h"
 #include "cli/compoundjson.h"
 #include "data/compoundtable.h"
 #include "data/strings.h"
@@ -7,6 +8,8 @@
 #include "text/format.h"
 
 #include <algorithm>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,18 @@ void listCompounds(const data::CompoundTable& table, bool json, std::ostream& ou
             line.pop_back();
         out << line << '\n';
     }
+}
+
+Command addCompoundsCommand(CLI::App& app)
+{
+    auto* parser = app.add_subcommand("compounds", "List the built-in compound table");
+    auto json = std::make_shared<bool>(false);
+    parser->add_flag("--json", *json, "One JSON object per row with every field of the record");
+    return {parser, [json] {
+                data::CompoundTable table;
+                listCompounds(table, *json, std::cout);
+                return std::cout ? 0 : 1;
+            }};
 }
 
 } // namespace cli

@@ -1,10 +1,10 @@
 // brevant-calc: the command-line tool on the same core as the desktop program.
-#include "cli/compoundscommand.h"
-#include "data/compoundtable.h"
+#include "cli/command.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -21,11 +21,9 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Brevant on the command line: the compound table and the preparation of solutions.", "brevant-calc"};
     app.require_subcommand(1);
-    app.fallthrough(false);
 
-    bool json = false;
-    auto* compounds = app.add_subcommand("compounds", "List the built-in compound table");
-    compounds->add_flag("--json", json, "One JSON object per row with every field of the record");
+    std::vector<cli::Command> commands;
+    commands.push_back(cli::addCompoundsCommand(app));
 
     try {
         app.parse(argc, argv);
@@ -39,10 +37,9 @@ int main(int argc, char** argv)
         return usageError(error.what());
     }
 
-    data::CompoundTable table;
-    if (compounds->parsed()) {
-        cli::listCompounds(table, json, std::cout);
-        return std::cout ? 0 : 1;
+    for (const auto& command : commands) {
+        if (command.parser->parsed())
+            return command.run();
     }
     return usageError("no command given");
 }
