@@ -1,0 +1,499 @@
+#include "dbview/databasedialog.h"
+
+#include "app/textconv.h"
+#include "brevant/config.h"
+#include "data/compoundtable.h"
+#include "data/strings.h"
+#include "dbview/nfpadiamond.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr int kSortToolTip = 10022;
+constexpr int kHomeLinkToolTip = 10020;
+constexpr int kNotchDelta = 120; // one wheel notch in eighths of a degree
+
+// The window is laid out in dialog units, which follow the dialog font: a horizontal unit is a quarter of
+// the font's average letter width, a vertical one an eighth of its height. The few measures kept in pixels
+// (row height, diamond) are those of the standard font (letters 6 wide, 13 high) and scale the same way.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font)
+    {
+        const QFontMetrics metrics(font);
+        const int letters =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        m_baseX = std::max(1, (letters / 26 + 1) / 2);
+        m_baseY = std::max(1, metrics.height());
+    }
+
+    int x(int units) const { return (units * m_baseX + 2) / 4; }
+    int y(int units) const { return (units * m_baseY + 4) / 8; }
+    QRect rect(int left, int top, int width, int height) const
+    {
+        return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
+    }
+    int pixelsX(int standardPixels) const { return int(std::lround(standardPixels * m_baseX / 6.0)); }
+    int pixelsY(int standardPixels) const { return int(std::lround(standardPixels * m_baseY / 13.0)); }
+
+private:
+    int m_baseX = 6;
+    int m_baseY = 13;
+};
+
+// Draws its text cut with "..." where it does not fit, instead of clipping a letter in half.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(m_height);
+        return size;
+    }
+
+private:
+    int m_height;
+};
+
+int selectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.front());
+}
+
+QString loadString(int id)
+{
+    return toQString(data::LoadString(id).value_or(""));
+}
+
+} // namespace
+
+DatabaseDialog::DatabaseDialog(data::CompoundTable& table, QWidget* parent) : QDialog(parent), m_table(table)
+{
+    buildUi();
+    connectUi();
+    dbview::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
+    fillLists(m_table.count());
+}
+
+void DatabaseDialog::buildUi()
+{
+    setObjectName(QStringLiteral("databaseDialog"));
+    setWindowTitle(QStringLiteral("Database of Common Compounds"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const DialogUnits units(font());
+    setFixedSize(units.x(216), units.y(289));
+
+    const auto button = [&](const char* name, const QString& text, const QRect& rect) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(rect);
+        return b;
+    };
+    m_formulaSortButton = button("formulaSortButton", QStringLiteral("Empirical &Formula"), units.rect(1, 0, 80, 14));
+    m_nameSortButton = button("nameSortButton", QStringLiteral("Substance &Name"), units.rect(82, 0, 131, 14));
+    m_formulaSortButton->setToolTip(loadString(kSortToolTip));
+    m_nameSortButton->setToolTip(loadString(kSortToolTip));
+
+    const auto list = [&](const char* name, const QRect& rect) {
+        auto* l = new QListWidget(this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(rect);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setUniformItemSizes(true);
+        l->setItemDelegate(new RowHeightDelegate(units.pixelsY(14), l));
+        // Both lists scroll by whole rows under the one shared bar, so that their rows stay side by side.
+        l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->installEventFilter(this);
+        l->viewport()->installEventFilter(this);
+        return l;
+    };
+    m_formulaList = list("formulaList", units.rect(1, 13, 70, 167));
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
+    m_scrollBar->setGeometry(units.rect(71, 14, 10, 165));
+    m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    m_scrollBar->setSingleStep(1);
+    m_scrollBar->setPageStep(dbview::kRowsPerPage);
+    m_scrollBar->installEventFilter(this);
+    m_nameList = list("nameList", units.rect(81, 13, 131, 167));
+    // Reached by a click or by the window's activation, not by Tab.
+    m_nameList->setFocusPolicy(Qt::ClickFocus);
+
+    const auto& legend = dbview::detailsLegend();
+    for (int i = 0; i < 6; ++i) {
+        auto* line = new ElidedLabel(toQString(legend[std::size_t(i)]), this);
+        line->setObjectName(QStringLiteral("detailsLine%1").arg(i + 1));
+        line->setGeometry(units.rect(90, 190 + 12 * i, 115, 10));
+        m_details[i] = line;
+    }
+
+    m_diamond = new NfpaDiamond(this);
+    m_diamond->setGeometry(units.pixelsX(9), units.pixelsY(313), units.pixelsX(118), units.pixelsY(113));
+
+    m_homeLink = new QLabel(QString::fromUtf8(config::kHomeUrl), this);
+    m_homeLink->setObjectName(QStringLiteral("homeLink"));
+    m_homeLink->setGeometry(units.rect(2, 266, 85, 20));
+    m_homeLink->setAlignment(Qt::AlignCenter);
+    m_homeLink->setTextFormat(Qt::PlainText);
+    m_homeLink->setToolTip(loadString(kHomeLinkToolTip));
+    m_homeLink->setCursor(Qt::PointingHandCursor);
+    QFont linkFont = m_homeLink->font();
+    linkFont.setUnderline(true);
+    m_homeLink->setFont(linkFont);
+    QPalette linkPalette = m_homeLink->palette();
+    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
+    m_homeLink->setPalette(linkPalette);
+    m_homeLink->installEventFilter(this);
+
+    m_insertButton = button("insertButton", QStringLiteral("&Insert"), units.rect(99, 264, 48, 16));
+    m_hideButton = button("hideButton", QStringLiteral("&Hide"), units.rect(148, 264, 48, 16));
+    for (QPushButton* b : {m_formulaSortButton, m_nameSortButton, m_insertButton, m_hideButton})
+        b->setAutoDefault(false);
+
+    setTabOrder(m_formulaSortButton, m_nameSortButton);
+    setTabOrder(m_nameSortButton, m_formulaList);
+    setTabOrder(m_formulaList, m_insertButton);
+    setTabOrder(m_insertButton, m_hideButton);
+}
+
+void DatabaseDialog::connectUi()
+{
+    connect(m_formulaSortButton, &QPushButton::clicked, this, [this] { sortBy(dbview::SortColumn::Formula); });
+    connect(m_nameSortButton, &QPushButton::clicked, this, [this] { sortBy(dbview::SortColumn::Name); });
+    connect(m_insertButton, &QPushButton::clicked, this, &DatabaseDialog::insertSelected);
+    connect(m_hideButton, &QPushButton::clicked, this, &DatabaseDialog::hideDialog);
+
+    connect(m_formulaList, &QListWidget::itemSelectionChanged, this,
+            [this] { listSelectionChanged(m_formulaList, m_nameList); });
+    connect(m_nameList, &QListWidget::itemSelectionChanged, this,
+            [this] { listSelectionChanged(m_nameList, m_formulaList); });
+    for (QListWidget* list : {m_formulaList, m_nameList}) {
+        connect(list, &QListWidget::itemDoubleClicked, this, &DatabaseDialog::insertSelected);
+        // A list scrolled by the keyboard takes the other list and the bar along.
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &DatabaseDialog::setTopRow);
+    }
+    connect(m_scrollBar, &QScrollBar::actionTriggered, this, &DatabaseDialog::scrollBarAction);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &DatabaseDialog::setTopRow);
+}
+
+QWidget* DatabaseDialog::control(DatabaseControl id) const
+{
+    switch (id) {
+    case DatabaseControl::FormulaList:
+        return m_formulaList;
+    case DatabaseControl::NameList:
+        return m_nameList;
+    case DatabaseControl::FormulaSortButton:
+        return m_formulaSortButton;
+    case DatabaseControl::NameSortButton:
+        return m_nameSortButton;
+    case DatabaseControl::DetailsLine1:
+    case DatabaseControl::DetailsLine2:
+    case DatabaseControl::DetailsLine3:
+    case DatabaseControl::DetailsLine4:
+    case DatabaseControl::DetailsLine5:
+    case DatabaseControl::DetailsLine6:
+        return m_details[int(id) - int(DatabaseControl::DetailsLine1)];
+    case DatabaseControl::FlammabilityBox:
+        return m_diamond->findChild<QLabel*>(QStringLiteral("flammabilityBox"));
+    case DatabaseControl::HealthBox:
+        return m_diamond->findChild<QLabel*>(QStringLiteral("healthBox"));
+    case DatabaseControl::InstabilityBox:
+        return m_diamond->findChild<QLabel*>(QStringLiteral("instabilityBox"));
+    case DatabaseControl::SpecialBox:
+        return m_diamond->findChild<QLabel*>(QStringLiteral("specialBox"));
+    case DatabaseControl::SpecialStrikeBox:
+        return m_diamond->findChild<QLabel*>(QStringLiteral("specialStrikeBox"));
+    case DatabaseControl::InsertButton:
+        return m_insertButton;
+    case DatabaseControl::HideButton:
+        return m_hideButton;
+    case DatabaseControl::ScrollBar:
+        return m_scrollBar;
+    case DatabaseControl::HomeLink:
+        return m_homeLink;
+    }
+    return nullptr;
+}
+
+void DatabaseDialog::showBeside(const QRect& mainFrame, int gap)
+{
+    QScreen* screen = QGuiApplication::screenAt(mainFrame.center());
+    if (!screen)
+        screen = this->screen();
+    const int width = frameGeometry().width();
+    const int screenRight = screen ? screen->availableGeometry().right() : mainFrame.right() + width + gap;
+    const int x =
+        screenRight - mainFrame.right() >= width ? mainFrame.right() + 1 + gap : mainFrame.left() - width - gap;
+    move(x, mainFrame.top());
+    show();
+    raise();
+    activateWindow();
+    m_nameList->setFocus(Qt::OtherFocusReason);
+}
+
+void DatabaseDialog::sortBy(dbview::SortColumn column)
+{
+    dbview::sortDisplayOrder(m_table, column, m_sortButtons.click(column));
+    fillLists(m_table.count());
+    m_nameList->setFocus(Qt::OtherFocusReason);
+}
+
+void DatabaseDialog::restoreFullList()
+{
+    dbview::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
+    fillLists(m_table.count());
+}
+
+void DatabaseDialog::listCandidates(int count)
+{
+    fillLists(count);
+    selectPosition(0);
+}
+
+void DatabaseDialog::fillLists(int count)
+{
+    count = std::clamp(count, 0, m_table.count());
+    m_syncing = true;
+    m_formulaList->clear();
+    m_nameList->clear();
+    const std::vector<int>& order = m_table.displayOrder();
+    for (int position = 0; position < count; ++position) {
+        const data::CompoundRecord& row = m_table.row(order[std::size_t(position)]);
+        m_formulaList->addItem(toQString(row.formula.view()));
+        m_nameList->addItem(toQString(row.name.view()));
+    }
+    m_scrollBar->setRange(0, dbview::scrollMaximum(count));
+    m_syncing = false;
+    // The lists show their first rows again; the bar goes back with them.
+    setTopRow(0);
+}
+
+int DatabaseDialog::listedRows() const
+{
+    return m_formulaList->count();
+}
+
+int DatabaseDialog::tableRowAt(int position) const
+{
+    if (position < 0 || position >= listedRows())
+        return -1;
+    return m_table.displayOrder()[std::size_t(position)];
+}
+
+int DatabaseDialog::selectedPosition() const
+{
+    return selectedRow(m_formulaList);
+}
+
+int DatabaseDialog::topRow() const
+{
+    return m_scrollBar->value();
+}
+
+void DatabaseDialog::selectPosition(int position)
+{
+    if (position < 0 || position >= listedRows()) {
+        m_formulaList->clearSelection();
+        m_nameList->clearSelection();
+        return;
+    }
+    m_formulaList->setCurrentRow(position);
+    // Bring the row into view with as little scrolling as possible, even while the window is hidden.
+    const int top = topRow();
+    if (position < top)
+        setTopRow(position);
+    else if (position >= top + dbview::kRowsPerPage)
+        setTopRow(position - dbview::kRowsPerPage + 1);
+}
+
+void DatabaseDialog::listSelectionChanged(QListWidget* from, QListWidget* to)
+{
+    if (m_syncing)
+        return;
+    const int position = selectedRow(from);
+    if (position < 0)
+        return;
+    m_syncing = true;
+    to->setCurrentRow(position);
+    m_syncing = false;
+    showDetails(position);
+    setTopRow(from->verticalScrollBar()->value());
+    // The formula list leads: keys pressed next move its selection, and the name list follows.
+    if (from == m_nameList && m_nameList->hasFocus())
+        m_formulaList->setFocus(Qt::OtherFocusReason);
+}
+
+void DatabaseDialog::showDetails(int position)
+{
+    const int row = tableRowAt(position);
+    if (row < 0)
+        return;
+    const dbview::CompoundDetails details = dbview::compoundDetails(m_table.row(row));
+    for (std::size_t i = 0; i < details.lines.size(); ++i)
+        m_details[i]->setText(toQString(details.lines[i]));
+    m_diamond->setRatings(toQString(details.health), toQString(details.flammability), toQString(details.instability),
+                          toQString(details.special), toQString(details.specialStrike));
+}
+
+void DatabaseDialog::setTopRow(int row)
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    m_scrollBar->setValue(row);
+    const int top = m_scrollBar->value();
+    m_formulaList->verticalScrollBar()->setValue(top);
+    m_nameList->verticalScrollBar()->setValue(top);
+    m_syncing = false;
+}
+
+void DatabaseDialog::scrollBarAction(int action)
+{
+    using R = dbview::ScrollRequest;
+    R request = R::Other;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        request = R::LineUp;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        request = R::LineDown;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        request = R::PageUp;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        request = R::PageDown;
+        break;
+    case QAbstractSlider::SliderMove:
+        request = R::Thumb;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        request = R::Top;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        request = R::Bottom;
+        break;
+    default:
+        break;
+    }
+    // While the action runs, value() is still the position it started from; the slider applies the
+    // position set here once the action is over.
+    m_scrollBar->setSliderPosition(
+        dbview::scrollPosition(request, m_scrollBar->value(), m_scrollBar->maximum(), m_scrollBar->sliderPosition()));
+}
+
+void DatabaseDialog::wheel(int angleDelta)
+{
+    m_wheelRemainder += angleDelta;
+    int top = topRow();
+    while (std::abs(m_wheelRemainder) >= kNotchDelta) {
+        const int step = m_wheelRemainder > 0 ? kNotchDelta : -kNotchDelta;
+        top = dbview::wheelPosition(top, step, m_scrollBar->maximum());
+        m_wheelRemainder -= step;
+    }
+    setTopRow(top);
+}
+
+void DatabaseDialog::insertSelected()
+{
+    const int row = tableRowAt(selectedPosition());
+    if (row < 0)
+        return;
+    hideDialog();
+    emit insertRequested(row);
+}
+
+void DatabaseDialog::hideDialog()
+{
+    if (!isVisible())
+        return;
+    hide();
+    emit hidden();
+}
+
+void DatabaseDialog::reject()
+{
+    hideDialog();
+}
+
+void DatabaseDialog::openHomePage()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(config::kHomeUrl)));
+}
+
+bool DatabaseDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_nameList->setFocus(Qt::ActiveWindowFocusReason);
+    return QDialog::event(event);
+}
+
+void DatabaseDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Rows chosen while the window was hidden could not scroll the lists, which lay out only when shown.
+    const int top = topRow();
+    m_formulaList->doItemsLayout();
+    m_nameList->doItemsLayout();
+    setTopRow(top);
+}
+
+bool DatabaseDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool overList = watched == m_formulaList->viewport() || watched == m_nameList->viewport();
+    if (event->type() == QEvent::Wheel && (overList || watched == m_scrollBar)) {
+        wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && (watched == m_formulaList || watched == m_nameList)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            insertSelected();
+            return true;
+        }
+    }
+    if (watched == m_homeLink && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        openHomePage();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ui

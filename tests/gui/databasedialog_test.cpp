@@ -1,0 +1,283 @@
+#include "data/compoundtable.h"
+#include "dbview/databasedialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using ui::DatabaseControl;
+
+class DatabaseDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    data::CompoundTable* table = nullptr;
+    ui::DatabaseDialog* dialog = nullptr;
+
+    template <typename T = QWidget>
+    T* widget(DatabaseControl id) const
+    {
+        auto* w = qobject_cast<T*>(dialog->control(id));
+        if (!w)
+            qFatal("control %d missing", int(id));
+        return w;
+    }
+    QListWidget* formulas() const { return widget<QListWidget>(DatabaseControl::FormulaList); }
+    QListWidget* names() const { return widget<QListWidget>(DatabaseControl::NameList); }
+    QScrollBar* bar() const { return widget<QScrollBar>(DatabaseControl::ScrollBar); }
+    QString text(DatabaseControl id) const { return widget<QLabel>(id)->text(); }
+
+    static int visibleTop(QListWidget* list) { return list->indexAt(QPoint(3, 3)).row(); }
+    void expectTop(int row) const
+    {
+        QCOMPARE(bar()->value(), row);
+        QCOMPARE(visibleTop(formulas()), row);
+        QCOMPARE(visibleTop(names()), row);
+    }
+    int positionOf(const QString& name) const
+    {
+        const auto found = names()->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : names()->row(found.front());
+    }
+    void click(QListWidget* list, int row) const
+    {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void wheel(QWidget* target, int delta) const
+    {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+
+private slots:
+    void init()
+    {
+        table = new data::CompoundTable;
+        dialog = new ui::DatabaseDialog(*table);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    }
+    void cleanup()
+    {
+        delete dialog;
+        delete table;
+    }
+
+    void startsWithTheWholeTableByName()
+    {
+        QCOMPARE(formulas()->count(), 176);
+        QCOMPARE(names()->count(), 176);
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
+        QCOMPARE(formulas()->item(0)->text(), QStringLiteral("C2H4O"));
+        QCOMPARE(names()->item(175)->text(), QStringLiteral("Zinc sulfate"));
+        QCOMPARE(bar()->minimum(), 0);
+        QCOMPARE(bar()->maximum(), 158);
+        QCOMPARE(bar()->pageStep(), 18);
+        QCOMPARE(dialog->selectedPosition(), -1);
+        QCOMPARE(text(DatabaseControl::DetailsLine1), QStringLiteral("      NFPA 704  COLOR  CODE"));
+        QCOMPARE(text(DatabaseControl::HealthBox), QString());
+        QVERIFY(!widget(DatabaseControl::NameSortButton)->toolTip().isEmpty());
+        QCOMPARE(widget(DatabaseControl::FormulaSortButton)->toolTip(),
+                 widget(DatabaseControl::NameSortButton)->toolTip());
+        QVERIFY(!widget(DatabaseControl::HomeLink)->toolTip().isEmpty());
+    }
+
+    void sortButtonsReorderBothListsRowForRow()
+    {
+        dialog->selectPosition(5);
+        auto* byName = widget<QPushButton>(DatabaseControl::NameSortButton);
+        auto* byFormula = widget<QPushButton>(DatabaseControl::FormulaSortButton);
+
+        byName->click();
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Zinc sulfate"));
+        QCOMPARE(formulas()->item(0)->text(), QStringLiteral("ZnSO4"));
+        QCOMPARE(dialog->selectedPosition(), -1);
+        QCOMPARE(text(DatabaseControl::DetailsLine1), QStringLiteral("Name: Aluminium chloride"));
+
+        byFormula->click();
+        QCOMPARE(formulas()->item(0)->text(), QStringLiteral("Ag2SO4"));
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Silver sulfate"));
+        QCOMPARE(formulas()->item(175)->text(), QStringLiteral("ZnSO4"));
+
+        byName->click();
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
+        for (int position : {0, 87, 175})
+            QCOMPARE(formulas()->item(position)->text(),
+                     QString::fromLatin1(table->row(dialog->tableRowAt(position)).formula.c_str()));
+    }
+
+    void clickShowsDetailsAndDiamond()
+    {
+        const int position = positionOf(QStringLiteral("Sulfuric acid"));
+        QVERIFY(position > 0);
+        click(names(), position);
+        QCOMPARE(names()->currentRow(), position);
+        QCOMPARE(dialog->selectedPosition(), position);
+        QCOMPARE(formulas()->item(position)->text(), QStringLiteral("H2SO4"));
+        QCOMPARE(visibleTop(formulas()), visibleTop(names()));
+        QCOMPARE(bar()->value(), visibleTop(names()));
+
+        const QStringList lines = {text(DatabaseControl::DetailsLine1), text(DatabaseControl::DetailsLine2),
+                                   text(DatabaseControl::DetailsLine3), text(DatabaseControl::DetailsLine4),
+                                   text(DatabaseControl::DetailsLine5), text(DatabaseControl::DetailsLine6)};
+        QCOMPARE(lines, QStringList({"Name: Sulfuric acid", "Formula: H2SO4", "Formula weight: 98.078 g/mol",
+                                     "CAS Number: 7664-93-9", "", "Density equation: YES"}));
+        QCOMPARE(text(DatabaseControl::HealthBox), QStringLiteral("3"));
+        QCOMPARE(text(DatabaseControl::FlammabilityBox), QStringLiteral("0"));
+        QCOMPARE(text(DatabaseControl::InstabilityBox), QStringLiteral("2"));
+        QCOMPARE(text(DatabaseControl::SpecialBox), QStringLiteral("W"));
+        QCOMPARE(text(DatabaseControl::SpecialStrikeBox), QStringLiteral("----"));
+
+        click(formulas(), positionOf(QStringLiteral("Copper(II) sulfate")));
+        QCOMPARE(names()->selectedItems().front()->text(), QStringLiteral("Copper(II) sulfate"));
+        QCOMPARE(text(DatabaseControl::DetailsLine5), QStringLiteral("Source: 7758-99-8 (pentahydrate)"));
+        QCOMPARE(text(DatabaseControl::SpecialStrikeBox), QString());
+
+        // The four fields are painted in their colours behind the transparent digit boxes.
+        auto* diamond = widget(DatabaseControl::HealthBox)->parentWidget();
+        const QImage image = diamond->grab().toImage();
+        const auto colourAt = [&](DatabaseControl box) {
+            return QColor(image.pixel(widget(box)->geometry().topLeft() + QPoint(1, 1)));
+        };
+        QCOMPARE(colourAt(DatabaseControl::HealthBox), QColor(0, 0, 255));
+        QCOMPARE(colourAt(DatabaseControl::FlammabilityBox), QColor(255, 0, 0));
+        QCOMPARE(colourAt(DatabaseControl::InstabilityBox), QColor(255, 255, 0));
+        QCOMPARE(colourAt(DatabaseControl::SpecialBox), QColor(255, 255, 255));
+    }
+
+    void wheelAndBarMoveBothLists()
+    {
+        expectTop(0);
+        wheel(formulas()->viewport(), 120);
+        expectTop(0);
+        wheel(names()->viewport(), -120);
+        expectTop(3);
+        wheel(bar(), -120);
+        expectTop(6);
+        bar()->setValue(2);
+        expectTop(2);
+        wheel(formulas()->viewport(), 120);
+        expectTop(0);
+        // Small touchpad deltas add up to one step.
+        for (int i = 0; i < 3; ++i)
+            wheel(names()->viewport(), -40);
+        expectTop(3);
+
+        bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        expectTop(21);
+        bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        expectTop(20);
+        bar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(bar()->value(), 158);
+        QCOMPARE(visibleTop(formulas()), visibleTop(names()));
+        QVERIFY(names()->visualItemRect(names()->item(175)).bottom() <= names()->viewport()->height());
+    }
+
+    void enterAndDoubleClickInsertTheSelectedRow()
+    {
+        QSignalSpy inserted(dialog, &ui::DatabaseDialog::insertRequested);
+        QSignalSpy hidden(dialog, &ui::DatabaseDialog::hidden);
+
+        const int sulfuric = positionOf(QStringLiteral("Sulfuric acid"));
+        dialog->selectPosition(sulfuric);
+        QTest::keyClick(names(), Qt::Key_Return);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.takeFirst().at(0).toInt(), 162);
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(!dialog->isVisible());
+
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const int glucose = positionOf(QStringLiteral("Glucose"));
+        QListWidget* list = formulas();
+        list->scrollToItem(list->item(glucose));
+        // A real double click: a click, then the second press that the system reports as a double click.
+        const QPoint at = list->visualItemRect(list->item(glucose)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.takeFirst().at(0).toInt(), 56);
+
+        dialog->show();
+        dialog->selectPosition(0);
+        widget<QPushButton>(DatabaseControl::InsertButton)->click();
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.takeFirst().at(0).toInt(), 0);
+    }
+
+    void nothingIsInsertedWithoutASelection()
+    {
+        QSignalSpy inserted(dialog, &ui::DatabaseDialog::insertRequested);
+        dialog->selectPosition(3);
+        widget<QPushButton>(DatabaseControl::NameSortButton)->click(); // a sort drops the selection
+        QTest::keyClick(formulas(), Qt::Key_Return);
+        QTest::keyClick(names(), Qt::Key_Enter);
+        widget<QPushButton>(DatabaseControl::InsertButton)->click();
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void escapeHideAndCloseHide()
+    {
+        QSignalSpy hidden(dialog, &ui::DatabaseDialog::hidden);
+        QTest::keyClick(names(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        dialog->show();
+        widget<QPushButton>(DatabaseControl::HideButton)->click();
+        QVERIFY(!dialog->isVisible());
+        dialog->show();
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(hidden.count(), 3);
+        QCOMPARE(formulas()->count(), 176);
+    }
+
+    void candidatesUntilTheWholeTableComesBack()
+    {
+        data::CompoundRecord record;
+        record.formulaWeight = 180.156;
+        QCOMPARE(data::LookupCompound(record, *table), 2);
+        dialog->listCandidates(2);
+        QCOMPARE(names()->count(), 2);
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Fructose"));
+        QCOMPARE(names()->item(1)->text(), QStringLiteral("Glucose"));
+        QCOMPARE(dialog->selectedPosition(), 0);
+        QCOMPARE(text(DatabaseControl::DetailsLine1), QStringLiteral("Name: Fructose"));
+        QCOMPARE(bar()->maximum(), 0);
+
+        QSignalSpy inserted(dialog, &ui::DatabaseDialog::insertRequested);
+        click(names(), 1);
+        QTest::keyClick(formulas(), Qt::Key_Return);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.takeFirst().at(0).toInt(), 56);
+
+        dialog->restoreFullList();
+        QCOMPARE(names()->count(), 176);
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
+        QCOMPARE(bar()->maximum(), 158);
+    }
+
+    void rowSelectedWhileHiddenIsInViewWhenShown()
+    {
+        dialog->hide();
+        const int position = positionOf(QStringLiteral("Zinc bromide"));
+        dialog->selectPosition(position);
+        QCOMPARE(text(DatabaseControl::DetailsLine2), QStringLiteral("Formula: ZnBr2"));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(visibleTop(formulas()), visibleTop(names()));
+        QCOMPARE(bar()->value(), visibleTop(names()));
+        const QRect shown = names()->visualItemRect(names()->item(position));
+        QVERIFY(shown.top() >= 0 && shown.bottom() <= names()->viewport()->height());
+    }
+};
+
+QTEST_MAIN(DatabaseDialogTest)
+#include "databasedialog_test.moc"
