@@ -93,6 +93,20 @@ int selectedRow(const QListWidget* list)
     return items.isEmpty() ? -1 : list->row(items.front());
 }
 
+// The address as it fits the link's width: without its scheme and final slash when it is too long, and cut
+// with "..." when even that is too long.
+QString linkText(QString url, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(url) > width) {
+        const qsizetype scheme = url.indexOf(QStringLiteral("://"));
+        if (scheme >= 0)
+            url.remove(0, scheme + 3);
+        if (url.endsWith(QLatin1Char('/')))
+            url.chop(1);
+    }
+    return metrics.elidedText(url, Qt::ElideRight, width);
+}
+
 QString loadString(int id)
 {
     return toQString(data::LoadString(id).value_or(""));
@@ -165,9 +179,10 @@ void DatabaseDialog::buildUi()
     m_diamond = new NfpaDiamond(this);
     m_diamond->setGeometry(units.pixelsX(9), units.pixelsY(313), units.pixelsX(118), units.pixelsY(113));
 
-    m_homeLink = new QLabel(QString::fromUtf8(config::kHomeUrl), this);
+    m_homeLink = new QLabel(this);
     m_homeLink->setObjectName(QStringLiteral("homeLink"));
     m_homeLink->setGeometry(units.rect(2, 266, 85, 20));
+    m_homeLink->setText(linkText(QString::fromUtf8(config::kHomeUrl), m_homeLink->fontMetrics(), m_homeLink->width()));
     m_homeLink->setAlignment(Qt::AlignCenter);
     m_homeLink->setTextFormat(Qt::PlainText);
     m_homeLink->setToolTip(loadString(kHomeLinkToolTip));
@@ -462,16 +477,6 @@ bool DatabaseDialog::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         m_nameList->setFocus(Qt::ActiveWindowFocusReason);
     return QDialog::event(event);
-}
-
-void DatabaseDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Rows chosen while the window was hidden could not scroll the lists, which lay out only when shown.
-    const int top = topRow();
-    m_formulaList->doItemsLayout();
-    m_nameList->doItemsLayout();
-    setTopRow(top);
 }
 
 bool DatabaseDialog::eventFilter(QObject* watched, QEvent* event)

@@ -266,7 +266,8 @@ private slots:
 
     void rowSelectedWhileHiddenIsInViewWhenShown()
     {
-        dialog->hide();
+        delete dialog; // one that was never shown, as at start-up
+        dialog = new ui::DatabaseDialog(*table);
         const int position = positionOf(QStringLiteral("Zinc bromide"));
         dialog->selectPosition(position);
         QCOMPARE(text(DatabaseControl::DetailsLine2), QStringLiteral("Formula: ZnBr2"));
