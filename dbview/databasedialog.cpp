@@ -286,6 +286,7 @@ void DatabaseDialog::sortBy(dbview::SortColumn column)
 {
     dbview::sortDisplayOrder(m_table, column, m_sortButtons.click(column));
     fillLists(m_table.count());
+    m_showingCandidates = false;
     m_nameList->setFocus(Qt::OtherFocusReason);
 }
 
@@ -293,11 +294,13 @@ void DatabaseDialog::restoreFullList()
 {
     dbview::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
     fillLists(m_table.count());
+    m_showingCandidates = false;
 }
 
 void DatabaseDialog::listCandidates(int count)
 {
     fillLists(count);
+    m_showingCandidates = listedRows() < m_table.count();
     selectPosition(0);
 }
 
@@ -450,6 +453,10 @@ void DatabaseDialog::insertSelected()
     const int row = tableRowAt(selectedPosition());
     if (row < 0)
         return;
+    // The whole table comes back before the main window takes the row over, so that the position it then
+    // finds for the row in the display order is one of the full list.
+    if (m_showingCandidates)
+        restoreFullList();
     hideDialog();
     emit insertRequested(row);
 }

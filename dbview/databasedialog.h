@@ -79,7 +79,7 @@ public:
 
 signals:
     // The user chose this working-table row (double click, Enter or "Insert"). The window has hidden
-    // itself already.
+    // itself already, and lists the whole table again if it listed candidates.
     void insertRequested(int tableIndex);
     // A command for the main window, such as one of its keyboard shortcuts pressed here.
     void commandRequested(ui::Command command);
@@ -119,8 +119,9 @@ private:
     QPushButton* m_nameSortButton = nullptr;
     QPushButton* m_insertButton = nullptr;
     QPushButton* m_hideButton = nullptr;
-    bool m_syncing = false;   // one list's change is being copied to the other and the bar
-    int m_wheelRemainder = 0; // eighths of a degree not yet turned into a step (touchpads send small deltas)
+    bool m_syncing = false;           // one list's change is being copied to the other and the bar
+    bool m_showingCandidates = false; // the lists hold only the first positions of the display order
+    int m_wheelRemainder = 0;         // eighths of a degree not yet turned into a step (touchpads send small deltas)
 };
 
 } // namespace ui

@@ -257,11 +257,19 @@ private slots:
         QTest::keyClick(formulas(), Qt::Key_Return);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.takeFirst().at(0).toInt(), 56);
-
-        dialog->restoreFullList();
+        // By the time the main window looks for the row, the whole table is back in its sorted order.
         QCOMPARE(names()->count(), 176);
         QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
+        QCOMPARE(table->row(table->displayOrder()[1]).name, "Acetamide");
         QCOMPARE(bar()->maximum(), 158);
+
+        dialog->listCandidates(2);
+        widget<QPushButton>(DatabaseControl::FormulaSortButton)->click();
+        QCOMPARE(formulas()->count(), 176);
+        QCOMPARE(formulas()->item(0)->text(), QStringLiteral("Ag2SO4"));
+        widget<QPushButton>(DatabaseControl::NameSortButton)->click();
+        dialog->restoreFullList(); // sorted as last sorted: names ascending
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
     }
 
     void rowSelectedWhileHiddenIsInViewWhenShown()
