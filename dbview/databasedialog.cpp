@@ -493,6 +493,18 @@ bool DatabaseDialog::eventFilter(QObject* watched, QEvent* event)
         wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
+    if (overList && event->type() == QEvent::MouseButtonPress) {
+        // A click below the last row takes the nearest row instead of clearing the selection, as a short
+        // candidate list invites clicks there.
+        auto* list = watched == m_formulaList->viewport() ? m_formulaList : m_nameList;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && list->count() > 0 &&
+            !list->indexAt(mouse->position().toPoint()).isValid()) {
+            list->setFocus(Qt::MouseFocusReason);
+            list->setCurrentRow(list->count() - 1);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_formulaList || watched == m_nameList)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

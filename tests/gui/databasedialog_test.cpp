@@ -224,6 +224,15 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
+    void activationFocusesTheNameList()
+    {
+        widget(DatabaseControl::InsertButton)->setFocus();
+        QCOMPARE(dialog->focusWidget(), widget(DatabaseControl::InsertButton));
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(dialog, &activation);
+        QCOMPARE(dialog->focusWidget(), names());
+    }
+
     void escapeHideAndCloseHide()
     {
         QSignalSpy hidden(dialog, &ui::DatabaseDialog::hidden);
@@ -251,6 +260,11 @@ private slots:
         QCOMPARE(dialog->selectedPosition(), 0);
         QCOMPARE(text(DatabaseControl::DetailsLine1), QStringLiteral("Name: Fructose"));
         QCOMPARE(bar()->maximum(), 0);
+
+        QTest::mouseClick(names()->viewport(), Qt::LeftButton, {}, QPoint(5, names()->viewport()->height() - 3));
+        QCOMPARE(dialog->selectedPosition(), 1); // below the last row: the nearest row
+        click(formulas(), 0);
+        QCOMPARE(dialog->selectedPosition(), 0);
 
         QSignalSpy inserted(dialog, &ui::DatabaseDialog::insertRequested);
         click(names(), 1);
