@@ -3,113 +3,31 @@
 #include "app/textconv.h"
 #include "brevant/config.h"
 #include "data/compoundtable.h"
-#include "data/strings.h"
 #include "dbview/nfpadiamond.h"
 
-#include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 namespace ui {
 
 namespace {
 
-constexpr int kSortToolTip = 10022;
-constexpr int kHomeLinkToolTip = 10020;
 constexpr int kNotchDelta = 120; // one wheel notch in eighths of a degree
-
-// The window is laid out in dialog units, which follow the dialog font: a horizontal unit is a quarter of
-// the font's average letter width, a vertical one an eighth of its height. The few measures kept in pixels
-// (row height, diamond) are those of the standard font (letters 6 wide, 13 high) and scale the same way.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font)
-    {
-        const QFontMetrics metrics(font);
-        const int letters =
-            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        m_baseX = std::max(1, (letters / 26 + 1) / 2);
-        m_baseY = std::max(1, metrics.height());
-    }
-
-    int x(int units) const { return (units * m_baseX + 2) / 4; }
-    int y(int units) const { return (units * m_baseY + 4) / 8; }
-    QRect rect(int left, int top, int width, int height) const
-    {
-        return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
-    }
-    int pixelsX(int standardPixels) const { return int(std::lround(standardPixels * m_baseX / 6.0)); }
-    int pixelsY(int standardPixels) const { return int(std::lround(standardPixels * m_baseY / 13.0)); }
-
-private:
-    int m_baseX = 6;
-    int m_baseY = 13;
-};
-
-// Draws its text cut with "..." where it does not fit, instead of clipping a letter in half.
-class ElidedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
-    }
-};
-
-class RowHeightDelegate : public QStyledItemDelegate {
-public:
-    RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(m_height);
-        return size;
-    }
-
-private:
-    int m_height;
-};
 
 int selectedRow(const QListWidget* list)
 {
     const QList<QListWidgetItem*> items = list->selectedItems();
     return items.isEmpty() ? -1 : list->row(items.front());
-}
-
-// The address as it fits the link's width: without its scheme and final slash when it is too long, and cut
-// with "..." when even that is too long.
-QString linkText(QString url, const QFontMetrics& metrics, int width)
-{
-    if (metrics.horizontalAdvance(url) > width) {
-        const qsizetype scheme = url.indexOf(QStringLiteral("://"));
-        if (scheme >= 0)
-            url.remove(0, scheme + 3);
-        if (url.endsWith(QLatin1Char('/')))
-            url.chop(1);
-    }
-    return metrics.elidedText(url, Qt::ElideRight, width);
-}
-
-QString loadString(int id)
-{
-    return toQString(data::LoadString(id).value_or(""));
 }
 
 } // namespace
@@ -120,150 +38,6 @@ DatabaseDialog::DatabaseDialog(data::CompoundTable& table, QWidget* parent) : QD
     connectUi();
     dbview::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
     fillLists(m_table.count());
-}
-
-void DatabaseDialog::buildUi()
-{
-    setObjectName(QStringLiteral("databaseDialog"));
-    setWindowTitle(QStringLiteral("Database of Common Compounds"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const DialogUnits units(font());
-    setFixedSize(units.x(216), units.y(289));
-
-    const auto button = [&](const char* name, const QString& text, const QRect& rect) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(rect);
-        return b;
-    };
-    m_formulaSortButton = button("formulaSortButton", QStringLiteral("Empirical &Formula"), units.rect(1, 0, 80, 14));
-    m_nameSortButton = button("nameSortButton", QStringLiteral("Substance &Name"), units.rect(82, 0, 131, 14));
-    m_formulaSortButton->setToolTip(loadString(kSortToolTip));
-    m_nameSortButton->setToolTip(loadString(kSortToolTip));
-
-    const auto list = [&](const char* name, const QRect& rect) {
-        auto* l = new QListWidget(this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(rect);
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-        l->setUniformItemSizes(true);
-        l->setItemDelegate(new RowHeightDelegate(units.pixelsY(14), l));
-        // Both lists scroll by whole rows under the one shared bar, so that their rows stay side by side.
-        l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->installEventFilter(this);
-        l->viewport()->installEventFilter(this);
-        return l;
-    };
-    m_formulaList = list("formulaList", units.rect(1, 13, 70, 167));
-    m_scrollBar = new QScrollBar(Qt::Vertical, this);
-    m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
-    m_scrollBar->setGeometry(units.rect(71, 14, 10, 165));
-    m_scrollBar->setFocusPolicy(Qt::NoFocus);
-    m_scrollBar->setSingleStep(1);
-    m_scrollBar->setPageStep(dbview::kRowsPerPage);
-    m_scrollBar->installEventFilter(this);
-    m_nameList = list("nameList", units.rect(81, 13, 131, 167));
-    // Reached by a click or by the window's activation, not by Tab.
-    m_nameList->setFocusPolicy(Qt::ClickFocus);
-
-    const auto& legend = dbview::detailsLegend();
-    for (int i = 0; i < 6; ++i) {
-        auto* line = new ElidedLabel(toQString(legend[std::size_t(i)]), this);
-        line->setObjectName(QStringLiteral("detailsLine%1").arg(i + 1));
-        line->setGeometry(units.rect(90, 190 + 12 * i, 115, 10));
-        m_details[i] = line;
-    }
-
-    m_diamond = new NfpaDiamond(this);
-    m_diamond->setGeometry(units.pixelsX(9), units.pixelsY(313), units.pixelsX(118), units.pixelsY(113));
-
-    m_homeLink = new QLabel(this);
-    m_homeLink->setObjectName(QStringLiteral("homeLink"));
-    m_homeLink->setGeometry(units.rect(2, 266, 85, 20));
-    m_homeLink->setText(linkText(QString::fromUtf8(config::kHomeUrl), m_homeLink->fontMetrics(), m_homeLink->width()));
-    m_homeLink->setAlignment(Qt::AlignCenter);
-    m_homeLink->setTextFormat(Qt::PlainText);
-    m_homeLink->setToolTip(loadString(kHomeLinkToolTip));
-    m_homeLink->setCursor(Qt::PointingHandCursor);
-    QFont linkFont = m_homeLink->font();
-    linkFont.setUnderline(true);
-    m_homeLink->setFont(linkFont);
-    QPalette linkPalette = m_homeLink->palette();
-    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
-    m_homeLink->setPalette(linkPalette);
-    m_homeLink->installEventFilter(this);
-
-    m_insertButton = button("insertButton", QStringLiteral("&Insert"), units.rect(99, 264, 48, 16));
-    m_hideButton = button("hideButton", QStringLiteral("&Hide"), units.rect(148, 264, 48, 16));
-    for (QPushButton* b : {m_formulaSortButton, m_nameSortButton, m_insertButton, m_hideButton})
-        b->setAutoDefault(false);
-
-    setTabOrder(m_formulaSortButton, m_nameSortButton);
-    setTabOrder(m_nameSortButton, m_formulaList);
-    setTabOrder(m_formulaList, m_insertButton);
-    setTabOrder(m_insertButton, m_hideButton);
-}
-
-void DatabaseDialog::connectUi()
-{
-    connect(m_formulaSortButton, &QPushButton::clicked, this, [this] { sortBy(dbview::SortColumn::Formula); });
-    connect(m_nameSortButton, &QPushButton::clicked, this, [this] { sortBy(dbview::SortColumn::Name); });
-    connect(m_insertButton, &QPushButton::clicked, this, &DatabaseDialog::insertSelected);
-    connect(m_hideButton, &QPushButton::clicked, this, &DatabaseDialog::hideDialog);
-
-    connect(m_formulaList, &QListWidget::itemSelectionChanged, this,
-            [this] { listSelectionChanged(m_formulaList, m_nameList); });
-    connect(m_nameList, &QListWidget::itemSelectionChanged, this,
-            [this] { listSelectionChanged(m_nameList, m_formulaList); });
-    for (QListWidget* list : {m_formulaList, m_nameList}) {
-        connect(list, &QListWidget::itemDoubleClicked, this, &DatabaseDialog::insertSelected);
-        // A list scrolled by the keyboard takes the other list and the bar along.
-        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &DatabaseDialog::setTopRow);
-    }
-    connect(m_scrollBar, &QScrollBar::actionTriggered, this, &DatabaseDialog::scrollBarAction);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, &DatabaseDialog::setTopRow);
-}
-
-QWidget* DatabaseDialog::control(DatabaseControl id) const
-{
-    switch (id) {
-    case DatabaseControl::FormulaList:
-        return m_formulaList;
-    case DatabaseControl::NameList:
-        return m_nameList;
-    case DatabaseControl::FormulaSortButton:
-        return m_formulaSortButton;
-    case DatabaseControl::NameSortButton:
-        return m_nameSortButton;
-    case DatabaseControl::DetailsLine1:
-    case DatabaseControl::DetailsLine2:
-    case DatabaseControl::DetailsLine3:
-    case DatabaseControl::DetailsLine4:
-    case DatabaseControl::DetailsLine5:
-    case DatabaseControl::DetailsLine6:
-        return m_details[int(id) - int(DatabaseControl::DetailsLine1)];
-    case DatabaseControl::FlammabilityBox:
-        return m_diamond->findChild<QLabel*>(QStringLiteral("flammabilityBox"));
-    case DatabaseControl::HealthBox:
-        return m_diamond->findChild<QLabel*>(QStringLiteral("healthBox"));
-    case DatabaseControl::InstabilityBox:
-        return m_diamond->findChild<QLabel*>(QStringLiteral("instabilityBox"));
-    case DatabaseControl::SpecialBox:
-        return m_diamond->findChild<QLabel*>(QStringLiteral("specialBox"));
-    case DatabaseControl::SpecialStrikeBox:
-        return m_diamond->findChild<QLabel*>(QStringLiteral("specialStrikeBox"));
-    case DatabaseControl::InsertButton:
-        return m_insertButton;
-    case DatabaseControl::HideButton:
-        return m_hideButton;
-    case DatabaseControl::ScrollBar:
-        return m_scrollBar;
-    case DatabaseControl::HomeLink:
-        return m_homeLink;
-    }
-    return nullptr;
 }
 
 void DatabaseDialog::showBeside(const QRect& mainFrame, int gap)
