@@ -172,7 +172,8 @@ def density_columns(plan, crc, laliberte, reagent_percent):
         value = plan["value"]
         if value.startswith("laliberte:"):
             _, name, ratio = value.split(":")
-            value = fmt(laliberte_density(laliberte[name], reagent_percent * scale_factor(ratio), t))
+            # Four decimals, as a reagent's density is quoted; more would claim a precision the model lacks.
+            value = "%.4f" % laliberte_density(laliberte[name], reagent_percent * scale_factor(ratio), t)
         return plan["temperature_c"], [value] + ["0"] * 6, "0", f"one density {value} at {reagent_percent:g} %"
 
     names = plan["dataset_name"].split("|")
