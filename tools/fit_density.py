@@ -15,7 +15,8 @@ For every row, data/reference/density-plan.csv names the density form and its so
 A polynomial rho(w) = a0 + a1 w + ... + a6 w^6 (w in mass percent of the anhydrous compound, rho in g/mL) is
 fitted by least squares with a0 pinned to the water density at the row's temperature (the program's own water
 model, read from data/density.cpp). The degree is the lowest that follows the points to within FOLLOW g/mL,
-limited by the number of points; the fit fails when any point is missed by more than TOLERANCE g/mL. The
+limited by the number of points; the fit fails when any point is missed by more than TOLERANCE g/mL, or when
+the polynomial turns between points that all rise or all fall. The
 limit is the top of the fitted range in whole percent. Numbers are written with 10 significant digits, so
 running the script again reproduces the file byte for byte; residuals are measured with the written numbers.
 
@@ -136,6 +137,17 @@ def scale_factor(text):
     return float(numerator) / float(denominator)
 
 
+def turns_between_points(points, coefficients, limit):
+    """True when the points rise (or fall) throughout but the polynomial does not: a wiggle between points."""
+    ordered = sorted(points)
+    steps = [b[1] - a[1] for a, b in zip(ordered, ordered[1:])]
+    if not (all(d > 0 for d in steps) or all(d < 0 for d in steps)):
+        return False
+    sign = 1 if steps[0] > 0 else -1
+    grid = [polynomial(k / 20, coefficients) for k in range(20 * limit + 1)]
+    return any(sign * (b - a) < 0 for a, b in zip(grid, grid[1:]))
+
+
 def fit(points, t, row):
     """Least squares with a0 pinned; returns (coefficient texts, degree, worst residual, where)."""
     a0 = fmt(water_density(t))
@@ -199,6 +211,8 @@ def density_columns(plan, crc, laliberte, reagent_percent):
     line = f"degree {degree}, {len(points)} points to {limit} %, worst residual {worst:.5f} g/mL at {where:g} %"
     if worst > TOLERANCE:
         fail(f"row {row} {plan['name']}: {line} exceeds {TOLERANCE} g/mL")
+    if turns_between_points(points, [float(c) for c in texts], limit):
+        fail(f"row {row} {plan['name']}: the polynomial turns where its points rise or fall throughout")
     return plan["temperature_c"], texts, str(limit), line
 
 
