@@ -46,10 +46,11 @@ bool validCas(std::string_view cas)
 
 TEST(TableChecks, CasCheckRecognisesGoodAndBadNumbers)
 {
-    for (const char* good : {"7732-18-5", "64-19-7", "13520-66-6", "7758-99-8", "1336-21-6", "2099990000-00-0"})
-        EXPECT_EQ(validCas(good), std::string_view(good).size() <= 12) << good;
-    for (const char* bad :
-         {"7732-18-4", " 7784-31-8", "7732185", "77-3218-5", "7-18-5", "7732-1a-5", "7732-18-", "", "7732-18-55"})
+    for (const char* good : {"7732-18-5", "64-19-7", "13520-66-6", "7758-99-8", "1336-21-6", "2099990-00-6"})
+        EXPECT_TRUE(validCas(good)) << good;
+    // A wrong check digit, a leading blank, missing or misplaced hyphens, a letter, a first part of 1 or 8 digits.
+    for (const char* bad : {"7732-18-4", " 7784-31-8", "7732185", "77-3218-5", "7-18-5", "7732-1a-5", "7732-18-", "",
+                            "7732-18-55", "20999900-00-4"})
         EXPECT_FALSE(validCas(bad)) << bad;
 }
 
