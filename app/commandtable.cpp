@@ -19,9 +19,9 @@ using enum MenuRule;
 
 constexpr std::array kRows = {
     CommandRow{New, File, "&New\tCtrl + N", false, ctrl(Qt::Key_N), Always},
-    CommandRow{CopyReport, File, "&Copy Report\tCtrl + R", true, ctrl(Qt::Key_R), Disabled},
-    CommandRow{SaveReport, File, "&Save Report...\tCtrl + S", false, ctrl(Qt::Key_S), Disabled},
-    CommandRow{PrintReport, File, "&Print Report...\tCtrl + P", true, ctrl(Qt::Key_P), Disabled},
+    CommandRow{CopyReport, File, "&Copy Report\tCtrl + R", true, ctrl(Qt::Key_R), NeedsDialog},
+    CommandRow{SaveReport, File, "&Save Report...\tCtrl + S", false, ctrl(Qt::Key_S), NeedsDialog},
+    CommandRow{PrintReport, File, "&Print Report...\tCtrl + P", true, ctrl(Qt::Key_P), NeedsDialog},
     CommandRow{Exit, File, "E&xit", true, kNone, Always},
 
     // Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Del are only written in the texts: the edit controls handle those
@@ -35,7 +35,7 @@ constexpr std::array kRows = {
     CommandRow{EncloseExpression, Edit, "&Enclose Expression\tCtrl + Y", false, ctrl(Qt::Key_Y), Always},
     CommandRow{ClearInputLine, Edit, "Clear Input Line\tEsc", true, QKeyCombination(Qt::Key_Escape), Always},
 
-    CommandRow{Abbreviations, Insert, "&Abbreviations...", false, kNone, Disabled},
+    CommandRow{Abbreviations, Insert, "&Abbreviations...", false, kNone, NeedsDialog},
     CommandRow{InsertH2O, Insert, "H2O", true, kNone, Always},
     CommandRow{InsertOH, Insert, "OH", false, kNone, Always},
     CommandRow{InsertCN, Insert, "CN", false, kNone, Always},
@@ -51,7 +51,7 @@ constexpr std::array kRows = {
     CommandRow{InsertCrO4, Insert, "CrO4", false, kNone, Always},
     CommandRow{InsertCr2O7, Insert, "Cr2O7", false, kNone, Always},
 
-    CommandRow{Abbreviations, View, "View/Change MW...\tF8", false, QKeyCombination(Qt::Key_F8), Disabled},
+    CommandRow{Abbreviations, View, "View/Change MW...\tF8", false, QKeyCombination(Qt::Key_F8), NeedsDialog},
     CommandRow{ShowDatabase, View, "Show &Database...\tF9", false, QKeyCombination(Qt::Key_F9), CheckDatabaseShown},
     CommandRow{ShowReport, View, "Show Lab &Report...\tF10", false, QKeyCombination(Qt::Key_F10), CheckReportShown},
     CommandRow{AlwaysOnTop, View, "Always on &Top\tF11", true, QKeyCombination(Qt::Key_F11), CheckTopmost},

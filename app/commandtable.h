@@ -15,7 +15,7 @@ enum class MenuPopup { None, File, Edit, Insert, View, Help };
 
 enum class MenuRule {
     Always,
-    Disabled,       // the window that serves the command does not exist yet
+    NeedsDialog,    // enabled while the window that serves the command exists
     FocusUndo,      // enabled while the focused control can undo
     FocusSelection, // enabled while the focused control has selected text
     ClipboardText,  // enabled while the clipboard holds text
