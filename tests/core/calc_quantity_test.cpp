@@ -196,12 +196,12 @@ TEST(Quantity, WaterSearchFinishesWhateverTheConcentration)
         CalculateQuantity(problem, nacl);
         EXPECT_NE(problem.volumeL[2], 123) << c0;
     }
-    // A negative concentration falls back on the 1 g/mL estimate.
+    // A concentration below -10 g/L leaves nothing to search: the 1 g/mL estimate stands.
     SolutionProblem problem = saltProblem(nacl.formulaWeight);
-    problem.concentration[0] = -5;
+    problem.concentration[0] = -50;
     problem.concentrationUnit[0] = 8;
     CalculateQuantity(problem, nacl);
-    EXPECT_DOUBLE_EQ(problem.volumeL[2], 1.005);
+    EXPECT_DOUBLE_EQ(problem.volumeL[2], 1.05);
 }
 
 } // namespace
