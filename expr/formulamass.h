@@ -13,12 +13,13 @@ namespace expr {
 inline constexpr std::string_view kTooLongText = "Expression is too long !";
 
 struct FormulaMass {
-    bool tooLong =
-        false; // the line held more than 30 characters: nothing was evaluated; the input line must show kTooLongText
-    std::string prepared; // at most 29 characters of the line; first '\xD7' or '*' made '+' (only when
-                          // joinHydrateWater); every '-' a blank
-    std::string
-        input; // the engine's input text after the call ("nacl" comes back "NaCl"; after error 1013 the text as passed)
+    // The line held more than 30 characters: nothing was evaluated; the input line must show kTooLongText.
+    bool tooLong = false;
+    // At most 29 characters of the line; the first '\xD7' or '*' made '+' (only when joinHydrateWater); every
+    // '-' a blank.
+    std::string prepared;
+    // The engine's input text after the call ("nacl" comes back "NaCl"; after error 1013 the text as passed).
+    std::string input;
     std::string display;  // display text (fixed format, 3 decimals) or the error message
     std::string result;   // result text (full precision) or the error message
     double lookupKey = 0; // display read with text::parseDecimal (an error message reads as 0)
