@@ -34,11 +34,11 @@ bool isMenu(const QWidget* widget)
 } // namespace
 
 CommandRouter::CommandRouter(MainWindow& window, app::ReportClock clock)
-    : QObject(&window), m_window(window), m_controller(std::move(clock)),
+    : m_window(window), m_controller(std::move(clock)),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
-    m_binding = std::make_unique<FormBinding>(m_controller, m_window,
-                                              [this](const app::Effects& effects) { handle(effects); });
+    m_binding =
+        std::make_unique<FormBinding>(m_controller, m_window, [this](const app::Effects& effects) { handle(effects); });
     m_accelerators = std::make_unique<AcceleratorFilter>([this](Command command) { run(command); });
     qApp->installEventFilter(m_accelerators.get());
 
@@ -326,8 +326,8 @@ void CommandRouter::showAbout()
 QPoint companionPosition(const QRect& mainFrame, int screenWidth, int gap)
 {
     const int rightEdge = mainFrame.x() + mainFrame.width();
-    const int x = screenWidth - rightEdge > 324 ? mainFrame.x() + kCompanionWidth + gap
-                                                : mainFrame.x() - kCompanionWidth - gap;
+    const int x =
+        screenWidth - rightEdge > 324 ? mainFrame.x() + kCompanionWidth + gap : mainFrame.x() - kCompanionWidth - gap;
     return {x, mainFrame.y()};
 }
 

@@ -68,10 +68,10 @@ public:
 
 signals:
     // What the controller asks of the companion windows; their owners connect to these.
-    void reportChanged();                // show FormController::report() anew
-    void reportCleared();                // empty the report window
-    void databaseCandidates(int count);  // list the first count positions of the display order
-    void databaseRestore();              // list the whole table again
+    void reportChanged();               // show FormController::report() anew
+    void reportCleared();               // empty the report window
+    void databaseCandidates(int count); // list the first count positions of the display order
+    void databaseRestore();             // list the whole table again
     void databaseSelectRow(int position);
     void companionFocusRequested(int controlId); // 4004 the report's button, 5002 the database's list
 

@@ -70,7 +70,7 @@ bool elides(Control control)
 
 FormBinding::FormBinding(app::FormController& controller, MainWindow& window,
                          std::function<void(const app::Effects&)> effects)
-    : QObject(&window), m_controller(controller), m_window(window), m_effects(std::move(effects))
+    : m_controller(controller), m_window(window), m_effects(std::move(effects))
 {
     connectWidgets();
     applyState();
@@ -120,8 +120,7 @@ void FormBinding::connectWidgets()
             connect(box, &QComboBox::activated, this,
                     [this, control](int index) { handle(m_controller.selectUnit(control, index)); });
         } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-            connect(radio, &QRadioButton::clicked, this,
-                    [this, control] { handle(m_controller.clickRadio(control)); });
+            connect(radio, &QRadioButton::clicked, this, [this, control] { handle(m_controller.clickRadio(control)); });
         } else if (auto* names = qobject_cast<NameChoiceList*>(widget)) {
             connect(names, &NameChoiceList::left, this,
                     [this, names] { handle(m_controller.chooseName(fromQString(names->text()))); });

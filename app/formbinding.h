@@ -19,8 +19,7 @@ class FormBinding : public QObject {
     Q_OBJECT
 public:
     // effects receives what each event asks beyond the form (focus, dialogs, the report).
-    FormBinding(app::FormController& controller, MainWindow& window,
-                std::function<void(const app::Effects&)> effects);
+    FormBinding(app::FormController& controller, MainWindow& window, std::function<void(const app::Effects&)> effects);
 
     // Makes the widgets show the controller's form state.
     void applyState();

@@ -1,10 +1,12 @@
 #include "app/mainwindow.h"
 
+#include "app/namechoicelist.h"
 #include "app/widgettable.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRect>
@@ -39,6 +41,16 @@ QWidget* MainWindow::control(int id) const
 {
     const auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLineEdit* MainWindow::inputLine() const
+{
+    return static_cast<QLineEdit*>(m_controls.at(1310));
+}
+
+NameChoiceList* MainWindow::nameChoiceList() const
+{
+    return static_cast<NameChoiceList*>(m_controls.at(1380));
 }
 
 int MainWindow::controlId(const QWidget* widget) const
