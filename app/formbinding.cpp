@@ -145,7 +145,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         // Opening a menu or a drop-down list does not leave the edit.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && control != Control::CompoundLine)
-            handle(m_controller.leaveEdit(control));
+            handle(m_controller.leaveEdit(control, focusedControl()));
         break;
     case QEvent::MouseButtonPress:
         if (control == Control::SourceLabel)
