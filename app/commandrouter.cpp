@@ -213,8 +213,18 @@ void CommandRouter::refreshStates()
             action->setChecked(checked);
         }
     }
-    m_window.control(static_cast<int>(Command::ShowDatabaseButton))->setEnabled(available(Command::ShowDatabase));
-    m_window.control(static_cast<int>(Command::ShowReportButton))->setEnabled(available(Command::ShowReport));
+    refreshButtons();
+}
+
+void CommandRouter::refreshButtons()
+{
+    // The form state enables the two buttons; a button whose window does not exist stays disabled.
+    for (Command button : {Command::ShowDatabaseButton, Command::ShowReportButton}) {
+        QWidget* widget = m_window.control(static_cast<int>(button));
+        const bool enabled = available(button) && m_controller.state()[static_cast<app::Control>(button)].enabled;
+        if (widget->isEnabled() != enabled)
+            widget->setEnabled(enabled);
+    }
 }
 
 void CommandRouter::setReportWindow(QWidget* window)
@@ -239,6 +249,7 @@ void CommandRouter::setMolarMassDialog(std::function<void()> exec)
 void CommandRouter::handle(const app::Effects& effects)
 {
     m_binding->applyState();
+    refreshButtons();
     syncCompanions();
     if (effects.reportCleared)
         emit reportCleared();

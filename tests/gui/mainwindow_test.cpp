@@ -232,6 +232,9 @@ private slots:
         QCOMPARE(label(1500), shown);
         QCOMPARE(label(1462), resultLabel);
         QCOMPARE(edit(1381)->text(), compound);
+        // The buttons of the companion windows stay disabled until those windows exist.
+        QVERIFY(!control(1550)->isEnabled());
+        QVERIFY(!control(1551)->isEnabled());
         QCOMPARE(edit(1411)->text(), QString("100"));
         // 0.1 mol/L in 1000 mL of the pentahydrate (249.68 g/mol) is close to 25 g.
         QVERIFY2(std::abs(edit(1401)->text().toDouble() - 24.97) < 0.01, qPrintable(edit(1401)->text()));
@@ -301,6 +304,11 @@ private slots:
 
     void tabAndShiftTabFollowTheFocusChain()
     {
+        // The chain passes the two push buttons, which are enabled while their windows exist.
+        QWidget report;
+        QWidget database;
+        m_router->setReportWindow(&report);
+        m_router->setDatabaseWindow(&database);
         enterFormula("NaCl");
         struct Move {
             int from;
@@ -362,6 +370,34 @@ private slots:
         QCOMPARE(field->text(), QString("abc"));
         QTest::keyClick(field, Qt::Key_F11);
         QVERIFY(!m_router->topmost());
+    }
+
+    void companionWindowsToggleAndNeverShowTogether()
+    {
+        QWidget report;
+        QWidget database;
+        m_router->setReportWindow(&report);
+        m_router->setDatabaseWindow(&database);
+        int reportChanges = 0;
+        connect(m_router.get(), &ui::CommandRouter::reportChanged, this, [&reportChanges] { ++reportChanges; });
+        enterFormula("NaCl");
+
+        QTest::keyClick(edit(1400), Qt::Key_F10);
+        QVERIFY(report.isVisible());
+        QCOMPARE(report.pos().y(), m_window->frameGeometry().y());
+        QCOMPARE(reportChanges, 1);
+        typeInto(1410, "0.2"); // while the report is shown, every calculation recomposes it
+        QVERIFY(reportChanges > 1);
+
+        QTest::keyClick(edit(1410), Qt::Key_F9);
+        QVERIFY(database.isVisible());
+        QVERIFY(!report.isVisible());
+        emit m_window->popup(ui::MenuPopup::View)->aboutToShow();
+        QVERIFY(m_window->actions(Command::ShowDatabase).front()->isChecked());
+        QVERIFY(!m_window->actions(Command::ShowReport).front()->isChecked());
+
+        QTest::mouseClick(control(1550), Qt::LeftButton);
+        QVERIFY(!database.isVisible());
     }
 
     void encloseExpressionBracketsTheSelectionOrTheLine()
