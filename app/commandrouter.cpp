@@ -44,6 +44,7 @@ CommandRouter::CommandRouter(MainWindow& window, app::ReportClock clock)
 
     connect(&m_window, &MainWindow::commandRequested, this, [this](Command command) { run(command); });
     connect(&m_window, &MainWindow::popupAboutToShow, this, [this](MenuPopup) { refreshStates(); });
+    connect(&m_window, &MainWindow::closed, this, &CommandRouter::shutDown);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && !isMenu(now))
             m_lastFocus = now;
@@ -225,6 +226,16 @@ void CommandRouter::refreshButtons()
         if (widget->isEnabled() != enabled)
             widget->setEnabled(enabled);
     }
+}
+
+void CommandRouter::shutDown()
+{
+    // The companion windows go with the main window, and the program ends with status 0.
+    for (QWidget* companion : {m_reportWindow.data(), m_databaseWindow.data()}) {
+        if (companion != nullptr)
+            companion->close();
+    }
+    QCoreApplication::quit();
 }
 
 void CommandRouter::setReportWindow(QWidget* window)

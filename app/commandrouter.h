@@ -77,6 +77,7 @@ signals:
 
 private:
     void handle(const app::Effects& effects);
+    void shutDown();
     void refreshButtons();
     void syncCompanions();
     void showBeside(QWidget* companion);

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -64,6 +67,22 @@ bool elides(Control control)
 {
     return control == Control::HydrateFormulaLabel || control == Control::FirstResultLabel ||
            control == Control::SecondResultLabel;
+}
+
+// A tip wider than 225 pixels wraps at that width, as the form's tips always have; shorter ones stay plain.
+QString wrappedTip(const QString& tip)
+{
+    constexpr int kMaxTipWidth = 225;
+    const QFontMetrics metrics(QToolTip::font());
+    const QStringList lines = tip.split('\n');
+    const bool wide = std::any_of(lines.begin(), lines.end(), [&metrics](const QString& line) {
+        return metrics.horizontalAdvance(line) > kMaxTipWidth;
+    });
+    if (!wide)
+        return tip;
+    return QString("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+        .arg(kMaxTipWidth)
+        .arg(tip.toHtmlEscaped().replace('\n', "<br>"));
 }
 
 } // namespace
@@ -211,7 +230,7 @@ void FormBinding::applyControl(Control control, const app::ControlState& state)
         widget->setEnabled(state.enabled);
     if (widget->isHidden() == state.visible)
         widget->setVisible(state.visible);
-    const QString tip = toQString(state.toolTip);
+    const QString tip = wrappedTip(toQString(state.toolTip));
     if (widget->toolTip() != tip)
         widget->setToolTip(tip);
 }

@@ -61,11 +61,6 @@ int main(int argc, char* argv[])
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(ui::mainWindowPosition(screen->geometry(), caption));
-    // Closing the main window ends the program, companion windows included.
-    QObject::connect(window.get(), &ui::MainWindow::closed, &application, [&application] {
-        QApplication::closeAllWindows();
-        application.quit();
-    });
     window->show();
     router->run(ui::Command::ShowDatabase);
     window->inputLine()->setFocus(Qt::OtherFocusReason);

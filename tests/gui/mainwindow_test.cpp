@@ -398,6 +398,11 @@ private slots:
 
         QTest::mouseClick(control(1550), Qt::LeftButton);
         QVERIFY(!database.isVisible());
+
+        QTest::keyClick(edit(1400), Qt::Key_F10);
+        QVERIFY(report.isVisible());
+        m_window->close();
+        QVERIFY(!report.isVisible());
     }
 
     void encloseExpressionBracketsTheSelectionOrTheLine()
