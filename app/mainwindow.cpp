@@ -32,8 +32,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(form);
     buildForm(form);
     buildMenus();
-    // Neither sizing border nor maximise box: the form has one size.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Caption, system menu and minimise box; neither sizing border nor maximise box: the form has one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

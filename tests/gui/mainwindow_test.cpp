@@ -430,13 +430,14 @@ private slots:
         input->setText("NaCl");
         input->setCursorPosition(3);
         edit(1400)->setFocus(); // Delete acts on the input line wherever the focus is
-        m_router->run(Command::Delete);
+        QAction* remove = m_window->actions(Command::Delete).front();
+        remove->trigger();
         QCOMPARE(input->text(), QString("Nal"));
         input->setCursorPosition(0);
-        m_router->run(Command::Delete);
+        remove->trigger();
         QCOMPARE(input->text(), QString("Nal"));
         input->setSelection(1, 2);
-        m_router->run(Command::Delete);
+        remove->trigger();
         QCOMPARE(input->text(), QString("N"));
     }
 
