@@ -335,7 +335,7 @@ TEST_F(Form, ReportFollowsTheProblemWhileShown)
 
 TEST_F(Form, InputLineTooLong)
 {
-    form.typeText(Control::InputLine, "NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+");
+    form.typeText(Control::InputLine, "NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters
     form.evaluateInput();
     EXPECT_EQ(at(Control::InputLine).text, "Expression is too long !");
     EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
