@@ -19,11 +19,6 @@ namespace {
 constexpr std::size_t kReadLength = 29; // characters of a field that are read
 constexpr std::size_t kMaxInputLength = 30;
 
-std::string description(const data::UnitEntry* unit)
-{
-    return unit ? std::string(unit->description) : std::string();
-}
-
 double readField(const std::string& text)
 {
     return text::readNumber(std::string_view(text).substr(0, std::min(text.size(), kReadLength)));
