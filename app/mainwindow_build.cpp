@@ -160,6 +160,13 @@ void MainWindow::buildForm(QWidget* form)
     auto* names = b.add(new NameChoiceList(form), 1380, {62, 114, 246, 125}, arial(13));
     names->setVisible(false);
 
+    // A group box draws its frame half a line of its font below its top, so that the source group's lower
+    // edge and the diluent group's upper edge meet as one line.
+    for (int id : {1498, 1499}) {
+        QWidget* group = m_controls.at(id);
+        group->setStyleSheet(QString("QGroupBox { margin-top: %1px; }").arg(group->fontMetrics().height() / 2));
+    }
+
     // The two pairs of radio buttons are separate groups, each with one button checked.
     for (auto [first, second] : {std::pair{1490, 1491}, std::pair{1495, 1496}}) {
         auto* group = new QButtonGroup(form);
