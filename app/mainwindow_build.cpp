@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <span>
-
 namespace ui {
 
 namespace {
@@ -86,8 +84,6 @@ public:
         button->setChecked(checked);
         return button;
     }
-
-    QWidget* form() const { return m_form; }
 
 private:
     QWidget* m_form;
