@@ -25,6 +25,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 using ui::Command;
 
@@ -82,6 +83,23 @@ private:
         line->setFocus();
         line->selectAll();
         QTest::keyClicks(line, text);
+    }
+    // From each control, one Tab or Shift+Tab must lead to the next one.
+    struct Move {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    void followChain(std::span<const Move> moves)
+    {
+        for (const Move& move : moves) {
+            QWidget* from = m_window->control(move.from);
+            from->setFocus();
+            QTest::keyClick(from, move.key, move.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(focused() == m_window->control(move.to),
+                     qPrintable(
+                         QString("%1 -> %2, got %3").arg(move.from).arg(move.to).arg(m_window->controlId(focused()))));
+        }
     }
     void enterFormula(const QString& formula)
     {
@@ -310,11 +328,6 @@ private slots:
         m_router->setReportWindow(&report);
         m_router->setDatabaseWindow(&database);
         enterFormula("NaCl");
-        struct Move {
-            int from;
-            Qt::Key key;
-            int to;
-        };
         const Move moves[] = {
             {1400, Qt::Key_Tab, 1430},     {1430, Qt::Key_Tab, 1410},     {1410, Qt::Key_Tab, 1440},
             {1440, Qt::Key_Tab, 1411},     {1411, Qt::Key_Tab, 1443},     {1443, Qt::Key_Tab, 1551},
@@ -322,14 +335,22 @@ private slots:
             {1432, Qt::Key_Tab, 1310},     {1400, Qt::Key_Backtab, 1310}, {1310, Qt::Key_Backtab, 1550},
             {1411, Qt::Key_Backtab, 1501},
         };
-        for (const Move& move : moves) {
-            m_window->control(move.from)->setFocus();
-            QTest::keyClick(m_window->control(move.from), move.key,
-                            move.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            QVERIFY2(focused() == m_window->control(move.to),
-                     qPrintable(
-                         QString("%1 -> %2, got %3").arg(move.from).arg(move.to).arg(m_window->controlId(focused()))));
-        }
+        followChain(moves);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Two solutions mixed: the chain runs through both concentrations instead of the purity.
+        QTest::mouseClick(control(1491), Qt::LeftButton);
+        QTest::mouseClick(control(1496), Qt::LeftButton);
+        const Move mixing[] = {
+            {1411, Qt::Key_Tab, 1441}, {1441, Qt::Key_Tab, 1412},     {1412, Qt::Key_Tab, 1442},
+            {1401, Qt::Key_Tab, 1431}, {1412, Qt::Key_Backtab, 1441},
+        };
+        followChain(mixing);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(control(1490), Qt::LeftButton);
+        QTest::mouseClick(control(1495), Qt::LeftButton);
 
         // A mass fraction without a density sends the chain through the density of that row.
         box(1440)->setFocus();
