@@ -241,14 +241,30 @@ void CommandRouter::shutDown()
 void CommandRouter::setReportWindow(QWidget* window)
 {
     m_reportWindow = window;
+    window->installEventFilter(this);
     refreshStates();
 }
 
 void CommandRouter::setDatabaseWindow(QWidget* window)
 {
     m_databaseWindow = window;
+    window->installEventFilter(this);
     AcceleratorFilter::keepDialogNavigation(window);
     refreshStates();
+}
+
+bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    // A companion window that hides itself (its Hide button, its close box) is no longer shown: the flag that
+    // the View menu's check mark and the next toggle read follows it. Minimising (a hide by the window
+    // system) does not count.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (watched == m_reportWindow && m_controller.state().reportShown)
+            m_controller.hideReport();
+        else if (watched == m_databaseWindow && m_controller.state().databaseShown)
+            m_controller.hideDatabase();
+    }
+    return false;
 }
 
 void CommandRouter::setMolarMassDialog(std::function<void()> exec)

@@ -54,7 +54,7 @@ public:
         connect(dialog, &Dialog::commandRequested, this, [this](Command command) { run(command); });
     }
     // The companion windows; until one is set, its commands are unavailable and their menu items and
-    // buttons disabled.
+    // buttons disabled. The router shows, places and hides them; when one hides itself, the router notes it.
     void setReportWindow(QWidget* window);
     void setDatabaseWindow(QWidget* window);
     // The molar-mass dialog: runs it modally over the main window.
@@ -65,6 +65,9 @@ public:
     // The folder of the help pages: share/brevant/help beside the program's bin folder, which holds in the
     // build tree as well as when installed.
     static QString helpBase();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // What the controller asks of the companion windows; their owners connect to these.

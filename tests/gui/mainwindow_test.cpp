@@ -51,6 +51,13 @@ QColor textColour(const QWidget* widget)
 
 } // namespace
 
+// A companion dialog as the others are: it asks for commands through its signal.
+class StandInDialog : public QWidget {
+    Q_OBJECT
+signals:
+    void commandRequested(ui::Command command);
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -420,8 +427,19 @@ private slots:
         QTest::mouseClick(control(1550), Qt::LeftButton);
         QVERIFY(!database.isVisible());
 
+        // A companion that hides itself is shown again by the next toggle.
         QTest::keyClick(edit(1400), Qt::Key_F10);
         QVERIFY(report.isVisible());
+        report.hide();
+        QTest::keyClick(edit(1400), Qt::Key_F10);
+        QVERIFY(report.isVisible());
+
+        // Commands from a companion window run like the main window's own.
+        StandInDialog dialog;
+        m_router->connectDialog(&dialog);
+        emit dialog.commandRequested(Command::New);
+        QCOMPARE(edit(1310)->text(), QString());
+
         m_window->close();
         QVERIFY(!report.isVisible());
     }
