@@ -333,12 +333,64 @@ TEST_F(Form, ReportFollowsTheProblemWhileShown)
     EXPECT_TRUE(form.reportCurrent());
 }
 
+TEST_F(Form, NameChoiceList)
+{
+    EXPECT_EQ(form.openNameList().focus, static_cast<int>(Control::NameChoiceList));
+    EXPECT_FALSE(at(Control::CompoundLine).visible);
+    EXPECT_TRUE(at(Control::NameChoiceList).visible);
+    EXPECT_TRUE(at(Control::NameChoiceList).items.empty());
+    form.chooseName("My salt");
+    EXPECT_EQ(at(Control::CompoundLine).text, "  My salt ");
+    EXPECT_TRUE(at(Control::CompoundLine).visible);
+    EXPECT_FALSE(at(Control::NameChoiceList).visible);
+    EXPECT_EQ(at(Control::NameChoiceList).items, std::vector<std::string>{"My salt"});
+    // The record's name field holds 61 characters.
+    form.chooseName(std::string(80, 'x'));
+    EXPECT_EQ(form.compound().name.view().size(), 61u);
+}
+
 TEST_F(Form, InputLineTooLong)
 {
     form.typeText(Control::InputLine, "NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters
     form.evaluateInput();
     EXPECT_EQ(at(Control::InputLine).text, "Expression is too long !");
     EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Absurd numbers in every field and every mode must neither hang nor hit undefined behaviour (the sanitizer
+// build runs this too).
+TEST(FormRobustness, AbsurdNumbersInEveryFieldAndMode)
+{
+    const char* values[] = {"1e308", "-1e308", "1e-320", "0", "-0", "99999999999", "-5", "1,5e300"};
+    const Control edits[] = {Control::Volume0,        Control::Concentration0, Control::Concentration1,
+                             Control::Concentration2, Control::Density0,       Control::Density1,
+                             Control::Density2,       Control::Temperature,    Control::HydrateEdit};
+    for (const char* formula : {"NaCl", "HCl", "CuSO4"}) {
+        for (Control source : {Control::SolidRadio, Control::Solution1Radio}) {
+            for (Control diluent : {Control::WaterRadio, Control::Solution2Radio}) {
+                FormController form{fixedTime};
+                form.typeText(Control::InputLine, formula);
+                form.evaluateInput();
+                form.clickRadio(source);
+                form.clickRadio(diluent);
+                form.selectUnit(Control::ConcentrationUnit0, 1);
+                form.toggleReport();
+                for (Control edit : edits) {
+                    for (const char* value : values) {
+                        form.typeText(edit, value);
+                        form.leaveEdit(edit);
+                    }
+                }
+                for (int unit = 0; unit < 16; ++unit)
+                    form.selectUnit(Control::ConcentrationUnit0, unit);
+                EXPECT_FALSE(form.currentReport().empty());
+            }
+        }
+    }
 }
 
 } // namespace
