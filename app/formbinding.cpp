@@ -117,7 +117,7 @@ bool FormBinding::focusControl(int controlId, bool selectAll)
 
 void FormBinding::handle(const app::Effects& effects)
 {
-    applyState();
+    // The receiver applies the new form state first, then the effects.
     m_effects(effects);
 }
 

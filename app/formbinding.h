@@ -18,7 +18,8 @@ class MainWindow;
 class FormBinding : public QObject {
     Q_OBJECT
 public:
-    // effects receives what each event asks beyond the form (focus, dialogs, the report).
+    // effects receives what each event asks beyond the form (focus, dialogs, the report); it applies the new
+    // form state (applyState) before anything else.
     FormBinding(app::FormController& controller, MainWindow& window, std::function<void(const app::Effects&)> effects);
 
     // Makes the widgets show the controller's form state.
