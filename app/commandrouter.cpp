@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <tuple>
+
 namespace ui {
 
 namespace {
@@ -238,16 +240,18 @@ void CommandRouter::shutDown()
     QCoreApplication::quit();
 }
 
-void CommandRouter::setReportWindow(QWidget* window)
+void CommandRouter::setReportWindow(QWidget* window, ShowBeside showBeside)
 {
     m_reportWindow = window;
+    m_showReport = std::move(showBeside);
     window->installEventFilter(this);
     refreshStates();
 }
 
-void CommandRouter::setDatabaseWindow(QWidget* window)
+void CommandRouter::setDatabaseWindow(QWidget* window, ShowBeside showBeside)
 {
     m_databaseWindow = window;
+    m_showDatabase = std::move(showBeside);
     window->installEventFilter(this);
     AcceleratorFilter::keepDialogNavigation(window);
     refreshStates();
@@ -297,19 +301,26 @@ void CommandRouter::handle(const app::Effects& effects)
 void CommandRouter::syncCompanions()
 {
     const app::FormState& state = m_controller.state();
-    for (auto [window, shown] : {std::pair{m_reportWindow.data(), state.reportShown},
-                                 std::pair{m_databaseWindow.data(), state.databaseShown}}) {
+    const std::tuple<QWidget*, bool, const ShowBeside*> companions[] = {
+        {m_reportWindow.data(), state.reportShown, &m_showReport},
+        {m_databaseWindow.data(), state.databaseShown, &m_showDatabase},
+    };
+    for (const auto& [window, shown, show] : companions) {
         if (window == nullptr || window->isVisible() == shown)
             continue;
         if (shown)
-            showBeside(window);
+            showBeside(window, *show);
         else
             window->hide();
     }
 }
 
-void CommandRouter::showBeside(QWidget* companion)
+void CommandRouter::showBeside(QWidget* companion, const ShowBeside& show)
 {
+    if (show) {
+        show(m_window.frameGeometry(), kCompanionGap);
+        return;
+    }
     const QRect frame = m_window.frameGeometry();
     const QScreen* screen = m_window.screen();
     const int screenWidth = screen != nullptr ? screen->geometry().width() : frame.right() + 1;

@@ -55,8 +55,11 @@ public:
     }
     // The companion windows; until one is set, its commands are unavailable and their menu items and
     // buttons disabled. The router shows, places and hides them; when one hides itself, the router notes it.
-    void setReportWindow(QWidget* window);
-    void setDatabaseWindow(QWidget* window);
+    // showBeside, when given, shows the window beside the main window's frame rectangle itself (with the gap
+    // between the two); otherwise the router places it and gives it the main window's size.
+    using ShowBeside = std::function<void(const QRect& mainFrame, int gap)>;
+    void setReportWindow(QWidget* window, ShowBeside showBeside = {});
+    void setDatabaseWindow(QWidget* window, ShowBeside showBeside = {});
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
 
@@ -83,7 +86,7 @@ private:
     void shutDown();
     void refreshButtons();
     void syncCompanions();
-    void showBeside(QWidget* companion);
+    void showBeside(QWidget* companion, const ShowBeside& show);
     void runEdit(Command command);
     void alwaysOnTop();
     void openHelp();
@@ -96,6 +99,8 @@ private:
     QPointer<QWidget> m_lastFocus; // the control Edit commands act on, whichever window it is in
     QPointer<QWidget> m_reportWindow;
     QPointer<QWidget> m_databaseWindow;
+    ShowBeside m_showReport;
+    ShowBeside m_showDatabase;
     std::function<void()> m_molarMassDialog;
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_topmost = false;

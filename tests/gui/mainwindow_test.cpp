@@ -405,7 +405,13 @@ private slots:
         QWidget report;
         QWidget database;
         m_router->setReportWindow(&report);
-        m_router->setDatabaseWindow(&database);
+        // A companion may place itself; it is told where the main window is.
+        QRect mainFrame;
+        m_router->setDatabaseWindow(&database, [&](const QRect& frame, int gap) {
+            mainFrame = frame;
+            database.move(frame.x() + frame.width() + gap, frame.y());
+            database.show();
+        });
         int reportChanges = 0;
         connect(m_router.get(), &ui::CommandRouter::reportChanged, this, [&reportChanges] { ++reportChanges; });
         enterFormula("NaCl");
@@ -419,6 +425,7 @@ private slots:
 
         QTest::keyClick(edit(1410), Qt::Key_F9);
         QVERIFY(database.isVisible());
+        QCOMPARE(mainFrame, m_window->frameGeometry());
         QVERIFY(!report.isVisible());
         emit m_window->popup(ui::MenuPopup::View)->aboutToShow();
         QVERIFY(m_window->actions(Command::ShowDatabase).front()->isChecked());
