@@ -4,6 +4,7 @@
 #include "expr/valuetext.h"
 #include "text/numbers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
