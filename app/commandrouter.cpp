@@ -271,6 +271,11 @@ bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void CommandRouter::insertDatabaseRow(int row)
+{
+    handle(m_controller.insertDatabaseRow(row));
+}
+
 void CommandRouter::setMolarMassDialog(std::function<void()> exec)
 {
     m_molarMassDialog = std::move(exec);

@@ -60,6 +60,8 @@ public:
     using ShowBeside = std::function<void(const QRect& mainFrame, int gap)>;
     void setReportWindow(QWidget* window, ShowBeside showBeside = {});
     void setDatabaseWindow(QWidget* window, ShowBeside showBeside = {});
+    // The database window hands over row `row` of the working table (its Insert, Enter or double click).
+    void insertDatabaseRow(int row);
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
 

@@ -2,6 +2,8 @@
 #include "app/command.h"
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
+#include "dbview/databasedialog.h"
+#include "dbview/databaselink.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,10 +63,19 @@ int main(int argc, char* argv[])
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(ui::mainWindowPosition(screen->geometry(), caption));
+    // The database window lists the router's table, so it is made after the router and goes before it.
+    auto database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
+    ui::linkDatabaseDialog(*database, *router, *window);
     window->show();
+    // The database window comes up beside the main window without taking the keyboard: typing starts in the
+    // input line.
+    database->setAttribute(Qt::WA_ShowWithoutActivating);
     router->run(ui::Command::ShowDatabase);
+    database->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    window->activateWindow();
     window->inputLine()->setFocus(Qt::OtherFocusReason);
     const int status = QApplication::exec();
+    database.reset();
     router.reset();
     window.reset();
     return status;

@@ -40,6 +40,12 @@ DatabaseDialog::DatabaseDialog(data::CompoundTable& table, QWidget* parent) : QD
     fillLists(m_table.count());
 }
 
+DatabaseDialog::~DatabaseDialog()
+{
+    // The lists report their teardown while this object is half destroyed: nothing may react to it.
+    m_syncing = true;
+}
+
 void DatabaseDialog::showBeside(const QRect& mainFrame, int gap)
 {
     QScreen* screen = QGuiApplication::screenAt(mainFrame.center());
@@ -52,7 +58,8 @@ void DatabaseDialog::showBeside(const QRect& mainFrame, int gap)
     move(x, mainFrame.top());
     show();
     raise();
-    activateWindow();
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
     m_nameList->setFocus(Qt::OtherFocusReason);
 }
 

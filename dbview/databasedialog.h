@@ -53,11 +53,13 @@ class DatabaseDialog : public QDialog {
 public:
     // The table must outlive the dialog. The lists start with the whole table sorted by name ascending.
     explicit DatabaseDialog(data::CompoundTable& table, QWidget* parent = nullptr);
+    ~DatabaseDialog() override;
 
     QWidget* control(DatabaseControl id) const;
 
     // Places the window beside `mainFrame` (a frame rectangle in screen coordinates): to its right when the
-    // screen has room there, else to its left, `gap` pixels apart; shows it and focuses the name list.
+    // screen has room there, else to its left, `gap` pixels apart; shows it and focuses the name list. With
+    // Qt::WA_ShowWithoutActivating set, the window that has the keyboard keeps it.
     void showBeside(const QRect& mainFrame, int gap = 10);
 
     // Selects list position `position` in both lists, brings it into view and shows its details;

@@ -1,0 +1,34 @@
+#include "dbview/databaselink.h"
+
+#include "app/commandrouter.h"
+#include "app/mainwindow.h"
+#include "dbview/databasedialog.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+void linkDatabaseDialog(DatabaseDialog& dialog, CommandRouter& router, MainWindow& window)
+{
+    router.setDatabaseWindow(&dialog,
+                             [&dialog](const QRect& mainFrame, int gap) { dialog.showBeside(mainFrame, gap); });
+    router.connectDialog(&dialog);
+    QObject::connect(&router, &CommandRouter::databaseCandidates, &dialog, &DatabaseDialog::listCandidates);
+    QObject::connect(&router, &CommandRouter::databaseRestore, &dialog, &DatabaseDialog::restoreFullList);
+    QObject::connect(&router, &CommandRouter::databaseSelectRow, &dialog, &DatabaseDialog::selectPosition);
+    QObject::connect(&router, &CommandRouter::companionFocusRequested, &dialog, [&dialog](int controlId) {
+        if (QWidget* control = dialog.control(static_cast<DatabaseControl>(controlId))) {
+            if (!dialog.testAttribute(Qt::WA_ShowWithoutActivating))
+                dialog.activateWindow();
+            control->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    QObject::connect(&dialog, &DatabaseDialog::insertRequested, &router, &CommandRouter::insertDatabaseRow);
+    // Back to where formulas are typed; an insert moves on to the final volume afterwards.
+    QObject::connect(&dialog, &DatabaseDialog::hidden, &window, [&window] {
+        window.activateWindow();
+        window.inputLine()->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+} // namespace ui
