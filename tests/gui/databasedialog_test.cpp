@@ -1,13 +1,22 @@
+// The database window alone (lists, sorting, details, scrolling, insert and hide) and in the program beside
+// the main window (start-up, toggling, selecting the found row, candidates, handing a compound over).
+#include "app/commandrouter.h"
+#include "app/mainwindow.h"
 #include "data/compoundtable.h"
 #include "dbview/databasedialog.h"
+#include "dbview/databaselink.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <memory>
 
 using ui::DatabaseControl;
 
@@ -302,5 +311,165 @@ private slots:
     }
 };
 
-QTEST_MAIN(DatabaseDialogTest)
+class DatabaseInProgramTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<ui::CommandRouter> router;
+    std::unique_ptr<ui::DatabaseDialog> database;
+
+    QListWidget* names() const { return qobject_cast<QListWidget*>(database->control(DatabaseControl::NameList)); }
+    QWidget* formControl(int id) const { return window->control(id); }
+    const data::CompoundRecord& compound() const { return router->controller().compound(); }
+    bool menuChecked() const { return window->actions(ui::Command::ShowDatabase).front()->isChecked(); }
+    int positionOf(const QString& name) const
+    {
+        const auto found = names()->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : names()->row(found.front());
+    }
+    void enterFormula(const QString& formula)
+    {
+        auto* line = window->inputLine();
+        window->activateWindow();
+        // The main window's own activation: qWaitForWindowActive would count its transient database window.
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, formula);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+    void clickName(int position)
+    {
+        QListWidget* list = names();
+        list->scrollToItem(list->item(position));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(position)).center());
+    }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<ui::MainWindow>();
+        router = std::make_unique<ui::CommandRouter>(*window);
+        router->setUrlOpener([](const QUrl&) { return true; });
+        database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
+        ui::linkDatabaseDialog(*database, *router, *window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        database->setAttribute(Qt::WA_ShowWithoutActivating);
+        router->run(ui::Command::ShowDatabase); // as at start-up
+        database->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        QVERIFY(QTest::qWaitForWindowExposed(database.get()));
+    }
+    void cleanup()
+    {
+        database.reset();
+        router.reset();
+        window.reset();
+    }
+
+    void shownBesideTheMainWindowAndToggled()
+    {
+        QVERIFY(database->isVisible());
+        QCOMPARE(database->frameGeometry().top(), window->frameGeometry().top());
+        QVERIFY(!database->frameGeometry().intersects(window->frameGeometry()));
+        QVERIFY(formControl(1550)->isEnabled());
+        router->refreshStates();
+        QVERIFY(menuChecked());
+
+        router->run(ui::Command::ShowDatabase);
+        QVERIFY(!database->isVisible());
+        router->refreshStates();
+        QVERIFY(!menuChecked());
+        router->run(ui::Command::ShowDatabaseButton);
+        QVERIFY(database->isVisible());
+        QCOMPARE(database->focusWidget(), names());
+    }
+
+    void aFormulaWithOneMatchSelectsItsRow()
+    {
+        enterFormula("NaCl");
+        QCOMPARE(compound().name, "Sodium chloride");
+        QCOMPARE(database->tableRowAt(database->selectedPosition()), 140);
+        QCOMPARE(names()->selectedItems().front()->text(), QStringLiteral("Sodium chloride"));
+        QCOMPARE(qobject_cast<QLabel*>(database->control(DatabaseControl::DetailsLine1))->text(),
+                 QStringLiteral("Name: Sodium chloride"));
+        QVERIFY(database->isVisible());
+    }
+
+    void doubleClickAndEnterHandTheCompoundOver()
+    {
+        const int sulfuric = positionOf(QStringLiteral("Sulfuric acid"));
+        clickName(sulfuric);
+        const QPoint at = names()->visualItemRect(names()->item(sulfuric)).center();
+        QTest::mouseDClick(names()->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!database->isVisible());
+        QCOMPARE(compound().name, "Sulfuric acid");
+        QCOMPARE(compound().tableIndex, 162);
+        QCOMPARE(window->inputLine()->text(), QStringLiteral("H2SO4"));
+        QCOMPARE(window->focusWidget(), formControl(1400));
+        QVERIFY(!qobject_cast<QLineEdit*>(formControl(1401))->text().isEmpty());
+        router->refreshStates();
+        QVERIFY(!menuChecked());
+        // The row stays selected for the next time the window is shown.
+        QCOMPARE(database->tableRowAt(database->selectedPosition()), 162);
+
+        router->run(ui::Command::ShowDatabase);
+        clickName(positionOf(QStringLiteral("Sodium chloride")));
+        QTest::keyClick(names(), Qt::Key_Return);
+        QVERIFY(!database->isVisible());
+        QCOMPARE(compound().name, "Sodium chloride");
+        QCOMPARE(window->inputLine()->text(), QStringLiteral("NaCl"));
+    }
+
+    void candidatesOfAnAmbiguousFormulaUpToGlucose()
+    {
+        router->run(ui::Command::ShowDatabase); // hidden: the candidates show it again
+        enterFormula("C6H12O6");
+        QVERIFY(database->isVisible());
+        QCOMPARE(names()->count(), 2);
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Fructose"));
+        QCOMPARE(names()->item(1)->text(), QStringLiteral("Glucose"));
+        QCOMPARE(database->selectedPosition(), 0);
+        QCOMPARE(database->focusWidget(), names());
+        QCOMPARE(compound().name, "Fructose");
+
+        clickName(1);
+        QTest::keyClick(names(), Qt::Key_Return);
+        QVERIFY(!database->isVisible());
+        QCOMPARE(compound().name, "Glucose");
+        QCOMPARE(compound().tableIndex, 56);
+        QCOMPARE(window->inputLine()->text(), QStringLiteral("C6H12O6"));
+        QCOMPARE(names()->count(), 176);
+        QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
+        QCOMPARE(names()->selectedItems().front()->text(), QStringLiteral("Glucose"));
+        QVERIFY(!qobject_cast<QLineEdit*>(formControl(1401))->text().isEmpty());
+    }
+
+    void hideAndEscapeGiveTheInputLineBack()
+    {
+        qobject_cast<QPushButton*>(database->control(DatabaseControl::HideButton))->click();
+        QVERIFY(!database->isVisible());
+        QCOMPARE(window->focusWidget(), window->inputLine());
+        router->refreshStates();
+        QVERIFY(!menuChecked());
+
+        router->run(ui::Command::ShowDatabase);
+        QVERIFY(database->isVisible());
+        QTest::keyClick(names(), Qt::Key_Escape);
+        QVERIFY(!database->isVisible());
+        router->run(ui::Command::ShowDatabase);
+        QVERIFY(database->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    DatabaseDialogTest alone;
+    DatabaseInProgramTest inProgram;
+    const int failures = QTest::qExec(&alone, argc, argv);
+    return failures + QTest::qExec(&inProgram, argc, argv);
+}
+
 #include "databasedialog_test.moc"
