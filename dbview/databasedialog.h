@@ -3,7 +3,6 @@
 // and NFPA 704 diamond; it hands a chosen compound to the main window.
 #pragma once
 
-#include "app/command.h"
 #include "dbview/databasesort.h"
 
 #include <QDialog>
@@ -83,8 +82,6 @@ signals:
     // The user chose this working-table row (double click, Enter or "Insert"). The window has hidden
     // itself already, and lists the whole table again if it listed candidates.
     void insertRequested(int tableIndex);
-    // A command for the main window, such as one of its keyboard shortcuts pressed here.
-    void commandRequested(ui::Command command);
     // The window hid itself ("Hide", Escape, closing it, or an insert).
     void hidden();
 

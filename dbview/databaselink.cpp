@@ -12,7 +12,6 @@ void linkDatabaseDialog(DatabaseDialog& dialog, CommandRouter& router, MainWindo
 {
     router.setDatabaseWindow(&dialog,
                              [&dialog](const QRect& mainFrame, int gap) { dialog.showBeside(mainFrame, gap); });
-    router.connectDialog(&dialog);
     QObject::connect(&router, &CommandRouter::databaseCandidates, &dialog, &DatabaseDialog::listCandidates);
     QObject::connect(&router, &CommandRouter::databaseRestore, &dialog, &DatabaseDialog::restoreFullList);
     QObject::connect(&router, &CommandRouter::databaseSelectRow, &dialog, &DatabaseDialog::selectPosition);
