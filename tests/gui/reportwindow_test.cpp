@@ -1,0 +1,234 @@
+#include "report/reportprinter.h"
+#include "report/reportwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+std::tm fifthOfDecember()
+{
+    std::tm t{};
+    t.tm_mday = 5;
+    t.tm_mon = 11;
+    t.tm_year = 126;
+    t.tm_hour = 13;
+    t.tm_min = 45;
+    return t;
+}
+
+// Runs `handle` on the next modal dialog of type T as soon as it is open (the code under test blocks in
+// its exec()). Records whether one was seen.
+template <typename T>
+void whenModal(std::function<void(T*)> handle, bool* seen = nullptr)
+{
+    auto* poll = new std::function<void(int)>;
+    *poll = [handle, seen, poll](int triesLeft) {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            if (seen)
+                *seen = true;
+            handle(dialog);
+            delete poll;
+        } else if (triesLeft > 0) {
+            QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+        } else {
+            delete poll;
+        }
+    };
+    QTimer::singleShot(0, [poll] { (*poll)(500); });
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sheets of a PDF written by Qt: its page objects.
+int pdfPageCount(const QString& path)
+{
+    const QByteArray pdf = readAll(path);
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+                            pdf.count("/Type /Page>"));
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheBannerWithTheCaretAtTheEnd();
+    void buttonsAskForTheCommandsAndHideHides();
+    void copyPutsTheReportOnTheClipboard();
+    void printsToPdfWithThePageRange();
+    void savesUnderASafeNameInTheChosenFolder();
+    void failedSaveKeepsTheFileAndSaysSo();
+};
+
+void ReportWindowTest::showsTheBannerWithTheCaretAtTheEnd()
+{
+    ui::ReportWindow window;
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Laboratory Report"));
+    window.setBanner(fifthOfDecember());
+    QCOMPARE(window.text(),
+             QStringLiteral("\n\t== Brevant - Laboratory Report ==\n\t     December 05, 2026  13:45:00\n\n"));
+    const QTextCursor cursor = window.reportEdit()->textCursor();
+    QVERIFY(!cursor.hasSelection());
+    QCOMPARE(cursor.position(), window.text().size());
+
+    window.setReport("a\r\n20 \xB0"
+                     "C\r\n");
+    QCOMPARE(window.text(), QStringLiteral("a\n20 \u00B0C\n"));
+    // Every control of the template lies inside the window.
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+void ReportWindowTest::buttonsAskForTheCommandsAndHideHides()
+{
+    ui::ReportWindow window;
+    QSignalSpy commands(&window, &ui::ReportWindow::commandRequested);
+    QSignalSpy hidden(&window, &ui::ReportWindow::hidden);
+    window.show();
+    const std::pair<const char*, ui::Command> buttons[] = {{"saveButton", ui::Command::SaveReport},
+                                                           {"printButton", ui::Command::PrintReport},
+                                                           {"copyButton", ui::Command::CopyReport}};
+    for (const auto& [name, command] : buttons) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+        QCOMPARE(commands.takeLast().at(0).value<ui::Command>(), command);
+    }
+    QVERIFY(window.isVisible());
+
+    QTest::mouseClick(window.findChild<QPushButton*>("hideButton"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(hidden.count(), 1);
+
+    window.show();
+    QVERIFY(window.close() || !window.isVisible());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(hidden.count(), 2);
+    QCOMPARE(commands.count(), 0);
+}
+
+void ReportWindowTest::copyPutsTheReportOnTheClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ui::copyReport("Mass: 5 \xB5g at 20 \xB0"
+                   "C\r\nnext\r\n");
+    QCOMPARE(clipboard->text(), QStringLiteral("Mass: 5 \u00B5g at 20 \u00B0C\nnext\n"));
+
+    ui::copyReport("x");
+    QCOMPARE(clipboard->text(), QStringLiteral("Mass: 5 \u00B5g at 20 \u00B0C\nnext\n"));
+}
+
+void ReportWindowTest::printsToPdfWithThePageRange()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const report::PrintGeometry geometry = ui::printGeometry(printer);
+    QVERIFY(geometry.linesPerPage > 20);
+    QVERIFY(geometry.charsPerLine > 40);
+
+    // Two full pages and five lines, one of them far wider than a printed line.
+    std::string report;
+    for (int i = 0; i < 2 * geometry.linesPerPage + 4; ++i)
+        report += "line\r\n";
+    report += std::string(static_cast<std::size_t>(geometry.charsPerLine) * 3 / 2, 'w') + "\r\n";
+
+    const QString whole = folder.filePath("whole.pdf");
+    printer.setOutputFileName(whole);
+    QVERIFY(ui::printReportOn(printer, report));
+    QCOMPARE(pdfPageCount(whole), 3);
+
+    const QString second = folder.filePath("second.pdf");
+    printer.setOutputFileName(second);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    QVERIFY(ui::printReportOn(printer, report));
+    QCOMPARE(pdfPageCount(second), 1);
+
+    printer.setOutputFileName(folder.filePath("no-such-folder/x.pdf"));
+    QVERIFY(!ui::printReportOn(printer, report));
+}
+
+void ReportWindowTest::savesUnderASafeNameInTheChosenFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string report = "\r\n\tNaCl\r\n20 \xB0"
+                               "C\r\n";
+    QString proposed;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+        QCOMPARE(dialog->nameFilters(), QStringList({"Text Files (*.txt)", "All Files (*.*)"}));
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(QFileInfo(proposed).fileName());
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+    });
+    QVERIFY(ui::saveReport(nullptr, report, "../x/y", fifthOfDecember()));
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("___x_y_05-12-2026.txt"));
+    const QString saved = folder.filePath("___x_y_05-12-2026.txt");
+    QCOMPARE(readAll(saved), QByteArray::fromStdString(report));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // Cancel: nothing written, no message.
+    whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    QVERIFY(!ui::saveReport(nullptr, "other", "NaCl", fifthOfDecember()));
+    QCOMPARE(readAll(saved), QByteArray::fromStdString(report));
+}
+
+void ReportWindowTest::failedSaveKeepsTheFileAndSaysSo()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString message;
+    const auto answer = [&message](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    };
+
+    // A folder where the file should go: it cannot be replaced.
+    QVERIFY(QDir(folder.path()).mkpath("report.txt/keep"));
+    whenModal<QMessageBox>(answer);
+    QVERIFY(!ui::writeReport(nullptr, folder.filePath("report.txt"), "new"));
+    QVERIFY(message.contains("report.txt"));
+    QVERIFY(QFileInfo(folder.filePath("report.txt/keep")).isDir());
+
+    // A read-only folder with the file already in it (root may write anywhere, so only for other users).
+    if (geteuid() != 0) {
+        const QString locked = folder.filePath("locked");
+        QVERIFY(QDir(folder.path()).mkdir("locked"));
+        QFile old(locked + "/old.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        message.clear();
+        whenModal<QMessageBox>(answer);
+        QVERIFY(!ui::writeReport(nullptr, locked + "/old.txt", "new"));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(message.contains("locked"));
+        QCOMPARE(readAll(locked + "/old.txt"), QByteArray("old"));
+    }
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "reportwindow_test.moc"
