@@ -1,0 +1,38 @@
+// Chemical formulas: the element table, letter-case repair of typed symbols, a formula rewritten as a sum
+// of products ("CuSO4+5H2O" as "(Cu+S+O*4)+5*(H*2+O)"), and symbols replaced by their atomic weights.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace expr {
+
+inline constexpr int kElementCount = 111;
+
+struct Element {
+    std::string_view symbol;
+    std::string_view weight; // standard atomic weight as decimal text, inserted verbatim into expressions
+};
+
+// The 111 elements in alphabetical order of their symbols.
+const Element (&elementTable())[kElementCount];
+
+// The weight text of the symbol at the start of `symbol`: one upper-case letter followed by the end of the
+// text or by a non-lower-case character, or one upper-case and one lower-case letter. Case-sensitive.
+// Nothing for an unknown symbol (error 1013 to the caller).
+std::optional<std::string_view> LookupAtomicWeight(std::string_view symbol);
+
+// Repairs the letter case of typed element symbols in place ("nacl" and "NACL" become "NaCl") and returns
+// the kind raised by the upper-case letters met (0 to 2, 1 to 3), or 1001 for a text over 509 characters.
+int FixElementCase(std::string& text, int kind);
+
+// Rewrites the formula in `work` as an arithmetic expression of symbols. Returns 0 or 1001 (text or result
+// longer than 637 characters).
+int FormulaToExpression(std::string& work);
+
+// Replaces element symbols by their weight texts and the tokens of pi, the previous answer (`display`) and
+// the memory by their values. Returns 0 or 1001, 1002 (a stray lower-case letter), 1011, 1012, 1013.
+int SubstituteSymbols(std::string& work, std::string_view display, std::string_view memory);
+
+} // namespace expr
