@@ -1,0 +1,231 @@
+// The main form's behaviour without a window: what each user action does to the solution problem and the
+// current compound, and what the form must show afterwards. The Qt main window forwards its widget events
+// here and applies the returned state; brevant-calc drives the same operations.
+//
+// One request: input line -> expression engine (formula mass) -> compound lookup -> derived densities ->
+// quantity calculation -> report text.
+#pragma once
+
+#include "calc/solutionproblem.h"
+#include "data/compoundrecord.h"
+#include "data/compoundtable.h"
+#include "expr/formulamass.h"
+
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// The form's controls by their traditional numbers. Two pairs of labels share a number in that numbering
+// (the result labels, 1462, and the hydrate row's formula and "×" labels, 1500); the second of each pair
+// gets a free number here (1463, 1503) so that every control has its own key.
+enum class Control {
+    InputLine = 1310,
+    NameChoiceList = 1380,
+    CompoundLine = 1381,
+    SourceLabel = 1382, // "Source: "; a click opens the name choice list
+    Volume0 = 1400,     // final volume
+    Volume1 = 1401,     // first result: mass of solid or volume of the first solution
+    Volume2 = 1402,     // second result: volume of water or of the second solution
+    Concentration0 = 1410,
+    Concentration1 = 1411, // purity of the solid, or concentration of the first solution
+    Concentration2 = 1412,
+    Density0 = 1420,
+    Density1 = 1421,
+    Density2 = 1422,
+    VolumeUnit0 = 1430,
+    VolumeUnit1 = 1431, // first result's volume unit (solution source)
+    VolumeUnit2 = 1432,
+    ConcentrationUnit0 = 1440,
+    ConcentrationUnit1 = 1441, // first solution's unit (solution source)
+    ConcentrationUnit2 = 1442,
+    PurityUnit = 1443, // the four mass-fraction units (solid source)
+    DensityUnit0 = 1450,
+    DensityUnit1 = 1451,
+    DensityUnit2 = 1452,
+    MassUnit = 1459,
+    FirstResultLabel = 1462,
+    SecondResultLabel = 1463,
+    DensityLabel0 = 1480,
+    DensityLabel1 = 1481,
+    DensityLabel2 = 1482,
+    SolidRadio = 1490,
+    Solution1Radio = 1491,
+    WaterRadio = 1495,
+    Solution2Radio = 1496,
+    SourceGroup = 1498,
+    DiluentGroup = 1499,
+    HydrateFormulaLabel = 1500,
+    HydrateEdit = 1501,
+    HydrateWaterLabel = 1502, // "H2O"
+    HydrateTimesLabel = 1503, // "×"
+    Temperature = 1510,
+    TemperatureUnit = 1511,
+    ShowDatabaseButton = 1550,
+    ShowReportButton = 1551,
+};
+
+// Controls outside the form that an action may focus.
+inline constexpr int kReportDialogButton = 4004;
+inline constexpr int kDatabaseFormulaList = 5002;
+
+// Every control of the form, in creation order.
+const std::vector<Control>& allControls();
+
+enum class TextColour { Default, Blue, Red };         // Blue is RGB(64, 64, 255), Red RGB(255, 0, 0)
+enum class Background { Default, White, ButtonFace }; // the edit's background behind the text
+
+// What one control shows. Texts are Windows-1252.
+struct ControlState {
+    std::string text; // edits and labels; radio buttons and buttons their caption
+    bool enabled = true;
+    bool visible = true;
+    bool modified = false;          // edits: the user's text is not yet taken over (see FormController::typeText)
+    bool checked = false;           // radio buttons
+    int selection = -1;             // unit boxes: the selected index (= unit table index); -1 elsewhere
+    std::vector<std::string> items; // unit boxes: the unit abbreviations; name choice list: its entries
+    std::string toolTip;
+    TextColour colour = TextColour::Default;
+    Background background = Background::Default;
+
+    bool operator==(const ControlState&) const = default;
+};
+
+// The whole form after an operation; the window diffs it against what it shows and applies the changes.
+struct FormState {
+    std::map<Control, ControlState> controls;
+    bool reportShown = false;
+    bool databaseShown = false;
+
+    const ControlState& operator[](Control control) const { return controls.at(control); }
+    bool operator==(const FormState&) const = default;
+};
+
+// What an operation asks of the windows beyond the form's own controls.
+struct Effects {
+    int focus = 0;                    // the control number that takes the focus (a Control, kReportDialogButton or
+                                      // kDatabaseFormulaList); 0: the focus stays where it is
+    bool selectAll = false;           // select the whole text of the newly focused control
+    bool openMolarMassDialog = false; // the solute has no formula weight: ask for a name and a molar mass
+    // The database lists must be refilled with the candidates, the first candidateCount positions of the
+    // table's display order (an ambiguous lookup).
+    bool showCandidates = false;
+    int candidateCount = 0;
+    bool restoreDatabaseList = false; // the database lists must show the whole table again, sorted as before
+    int selectDatabaseRow = -1;       // display-order position to select in the database lists; -1: none
+    bool reportChanged = false;       // the report window must show report() anew
+    bool reportCleared = false;       // the report window must be emptied
+};
+
+// Result of the molar-mass dialog's OK.
+enum class MolarMassStatus {
+    Accepted,
+    MassTooLong,         // more than 30 characters: the mass field shows "Error !"
+    MassEmpty,           // nothing typed
+    MassStartsWithZero,  // "0", "0.5": refused
+    MassNotANumber,      // evaluates to no mass
+    AbbreviationTooLong, // more than 30 characters: the abbreviation field shows "Error !"
+};
+struct MolarMassResult {
+    MolarMassStatus status = MolarMassStatus::Accepted;
+    std::string massText; // what the mass field shows afterwards ("%g" of the formula weight when accepted)
+    Effects effects;
+};
+
+// Gives the report its date and time; the default is the local time now.
+using ReportClock = std::function<std::tm()>;
+
+class FormController {
+public:
+    explicit FormController(ReportClock clock = {});
+
+    // --- the state ---
+    const FormState& state() const { return m_form; }
+    const calc::SolutionProblem& problem() const { return m_problem; }
+    const data::CompoundRecord& compound() const { return m_compound; }
+    const data::CompoundTable& table() const { return m_table; }
+    data::CompoundTable& table() { return m_table; }
+    const expr::EngineState& engine() const { return m_engine; }
+    // The last composed report (CR LF, Windows-1252) and whether it matches the problem.
+    const std::string& report() const { return m_report; }
+    bool reportCurrent() const { return m_reportCurrent; }
+    // The report for saving, printing or copying: composed first when it is not current.
+    const std::string& currentReport();
+
+    // --- field events ---
+    // The user changed the text of a number edit (final volume, concentrations, densities, water
+    // temperature, hydrate number): the value is taken over at once and the problem recalculated. For the
+    // input line the text is only stored and marked modified; it is evaluated on Enter or on leaving it.
+    Effects typeText(Control edit, std::string_view text);
+    // The edit lost the focus: a modified input line is evaluated; a number edit shows its first ',' as '.'
+    // (the hydrate edit only when longer than 2 characters, and it is emptied while there is no hydrate).
+    Effects leaveEdit(Control edit);
+    // A unit box's selection (a unit table index) changed.
+    Effects selectUnit(Control box, int index);
+    // A radio button was clicked.
+    Effects clickRadio(Control radio);
+    // The compound line got the focus or "Source: " was clicked: the name choice list replaces the line.
+    Effects openNameList();
+    // The name choice list lost the focus with this text in its edit field: it becomes the compound's name.
+    Effects chooseName(std::string_view name);
+    // A double click in the name choice list.
+    Effects acceptNameList();
+
+    // --- commands ---
+    Effects evaluateInput(int focused = static_cast<int>(Control::InputLine)); // 2600
+    Effects calculate();                                                       // 2601
+    Effects refreshForm();                                                     // 2605
+    Effects newProblem();                                                      // 2001
+    Effects toggleReport();                                                    // 2305
+    Effects toggleDatabase();                                                  // 2306
+    void hideReport();                                                         // the report window hid itself
+    void hideDatabase();                                                       // the database window hid itself
+    // Enter, Tab and Shift+Tab with the focus on that control (a control number).
+    Effects enter(int focused);
+    Effects tab(int focused);
+    Effects backTab(int focused);
+    // The control the focus chain leads to from that control, or 0 for no move; depends on the problem.
+    int nextFocus(int focused, bool backward) const;
+
+    // --- companion dialogs ---
+    // The database window hands over row `row` of the working table.
+    Effects insertDatabaseRow(int row);
+    // The molar-mass dialog's OK with its two fields, and its Cancel.
+    MolarMassResult acceptMolarMass(std::string_view abbreviation, std::string_view molarMassText);
+    Effects cancelMolarMass();
+
+    // Replaces the compound and the problem (a saved state), shows them in the form, recalculates and
+    // recomposes the report.
+    Effects restore(const data::CompoundRecord& compound, const calc::SolutionProblem& problem);
+
+private:
+    struct Impl;
+    void buildForm();
+    void composeReport();
+    Effects afterCalculation();
+    void takeOver(Control edit);
+    void deriveDensity(int role);
+    void showDensity(int role);
+    void setDensityToolTips(bool fromHydrate);
+    void setUnitToolTips();
+    void fillNameList();
+    void applyRadio(Control radio, Effects& effects);
+    ControlState& at(Control control) { return m_form.controls.at(control); }
+
+    ReportClock m_clock;
+    data::CompoundTable m_table;
+    data::CompoundRecord m_compound;
+    calc::SolutionProblem m_problem;
+    expr::EngineState m_engine;
+    std::string m_report;
+    bool m_reportCurrent = false;
+    FormState m_form;
+    int m_purityUnitSelection = 1; // the purity box's own selection (the form shows it under a solid source)
+    int m_sourceUnitSelection = 1; // the first solution's unit box selection
+};
+
+} // namespace app

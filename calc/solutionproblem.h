@@ -1,0 +1,64 @@
+// The one solution problem: what the user asked for (volume, concentration, densities, units) and what the
+// quantity calculation left behind (the working values in base units, read by the report).
+#pragma once
+
+#include "data/compoundrecord.h"
+
+#include <array>
+#include <cstdint>
+
+namespace calc {
+
+inline constexpr double kWaterFormulaWeight = 18.01528; // g/mol, per water of crystallisation
+
+// Roles of the three-element arrays.
+enum Role { kDesired = 0, kSource = 1, kSecond = 2 };
+
+// Source kind and diluent kind of the current compound; their sum is the mode of the problem.
+inline constexpr int kSolidSource = 0;
+inline constexpr int kSolutionSource = 1;
+inline constexpr int kWaterDiluent = 0;
+inline constexpr int kSolutionDiluent = 4;
+
+struct SolutionProblem {
+    // [0] desired final volume V0; [1] computed volume of the first solution; [2] computed volume of water or
+    // of the second solution; each in its volumeUnit.
+    std::array<double, 3> volume = {1000, 0, 0};
+    std::array<std::int32_t, 3> volumeUnit = {1, 1, 1}; // volume table indexes (mL)
+    // [0] desired concentration c0; [1] first solution c1, or the purity of the solid; [2] second solution c2.
+    std::array<double, 3> concentration = {0.1, 100, 0};
+    std::array<std::int32_t, 3> concentrationUnit = {5, 1, 1}; // mol/L, %, %
+    // In densityUnit. A density the user typed is stored negative, so that a derived one never overwrites
+    // it; a derived density is positive; 0 is unknown. Calculations use the magnitude.
+    std::array<double, 3> density = {0, 0, 0.9982};
+    std::int32_t densityUnit = 2;     // kg/L; shared by the three densities and waterDensity
+    double formulaWeight = 0;         // M, g/mol of the anhydrous solute; 0 = no solute
+    double hydrateFormulaWeight = 0;  // Mh = M + 18.01528 n; M without a hydrate
+    double mass = 0;                  // computed mass of solid, in massUnit
+    std::int32_t massUnit = 2;        // g
+    double waterTemperature = 20;     // in temperatureUnit
+    std::int32_t temperatureUnit = 0; // °C
+    double waterDensity = 0.998204;   // water at waterTemperature, in densityUnit
+
+    // Working values of the last calculation, in base units.
+    std::array<double, 3> volumeL = {};          // V0, V1, V2 in L
+    std::array<double, 3> concentrationStd = {}; // g/L after the calculation (fractions before)
+    std::array<double, 3> densityStd = {};       // |density| in g/L
+    double solidMass = 0;                        // g of the form on hand, hydrate and purity included
+    double temperatureC = 20;                    // the water temperature in °C
+    double waterDensityStd = 0;                  // waterDensity in g/L
+};
+
+// The values the form starts with: the desired solution's density is that of water.
+SolutionProblem startupProblem();
+// The values "New" restores: as at start-up, but the desired solution's density is unknown.
+SolutionProblem newProblem();
+
+// Mode of the problem: 0 solid in water, 1 first solution diluted with water, 4 solid in the second
+// solution, 5 two solutions mixed.
+inline int problemMode(const data::CompoundRecord& compound)
+{
+    return compound.sourceKind + compound.diluentKind;
+}
+
+} // namespace calc

@@ -1,0 +1,27 @@
+// The laboratory report as text: the problem restated, the calculation step by step with dimensional
+// analysis, the procedure, safety notes and disclaimer. Windows-1252, lines ended by CR LF.
+#pragma once
+
+#include "calc/solutionproblem.h"
+#include "data/compoundrecord.h"
+
+#include <ctime>
+#include <string>
+
+namespace report {
+
+// The heading's date: "%B %d, %Y  %H:%M:%S" with English month names, whatever the process locale.
+std::string reportDate(const std::tm& when);
+
+struct ComposedReport {
+    std::string text;
+    // True when the composition ran to its end; without a solute the text is the heading alone and the
+    // report's current flag keeps its value.
+    bool complete = false;
+};
+
+// Composes the report of the problem as the last calculation left it. `when` is the time in the heading.
+ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::CompoundRecord& compound,
+                             const std::tm& when);
+
+} // namespace report
