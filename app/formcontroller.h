@@ -163,7 +163,9 @@ public:
     Effects typeText(Control edit, std::string_view text);
     // The edit lost the focus: a modified input line is evaluated; a number edit shows its first ',' as '.'
     // (the hydrate edit only when longer than 2 characters, and it is emptied while there is no hydrate).
-    Effects leaveEdit(Control edit);
+    // `newFocus` is the control that receives the focus (0 when unknown); a modified input line's evaluation
+    // gives the focus back to it.
+    Effects leaveEdit(Control edit, int newFocus = 0);
     // A unit box's selection (a unit table index) changed.
     Effects selectUnit(Control box, int index);
     // A radio button was clicked.
@@ -203,17 +205,18 @@ public:
     Effects restore(const data::CompoundRecord& compound, const calc::SolutionProblem& problem);
 
 private:
-    struct Impl;
     void buildForm();
+    void applyEnabling();
+    void updateColours();
     void composeReport();
-    Effects afterCalculation();
     void takeOver(Control edit);
-    void deriveDensity(int role);
-    void showDensity(int role);
+    void showWaterDensity();
+    void showProblem();
     void setDensityToolTips(bool fromHydrate);
     void setUnitToolTips();
     void fillNameList();
     void applyRadio(Control radio, Effects& effects);
+    Effects evaluateLine(int focused, bool joinHydrateWater);
     ControlState& at(Control control) { return m_form.controls.at(control); }
 
     ReportClock m_clock;

@@ -1,0 +1,594 @@
+// The form's state: building it, the source panel refresh, colours, tooltips, the report and the shell's
+// companion windows, and the keyboard focus chain.
+#include "app/formcontroller.h"
+
+#include "app/formcontrols.h"
+
+#include "calc/densities.h"
+#include "calc/quantity.h"
+#include "data/strings.h"
+#include "data/units.h"
+#include "report/reportcomposer.h"
+#include "text/format.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace app {
+
+namespace {
+
+std::tm localNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm when{};
+    localtime_r(&now, &when);
+    return when;
+}
+
+template <std::size_t N>
+std::vector<std::string> abbreviations(const std::array<data::UnitEntry, N>& table, std::size_t count = N)
+{
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < count && i < N; ++i)
+        items.emplace_back(table[i].abbreviation);
+    return items;
+}
+
+std::string description(const data::UnitEntry* unit)
+{
+    return unit ? std::string(unit->description) : std::string();
+}
+
+std::string abbreviation(const data::UnitEntry* unit)
+{
+    return unit ? std::string(unit->abbreviation) : std::string();
+}
+
+std::string loadString(int id)
+{
+    return std::string(data::LoadString(id).value_or(std::string_view()));
+}
+
+} // namespace
+
+const std::vector<Control>& allControls()
+{
+    static const std::vector<Control> controls = {
+        Control::InputLine,
+        Control::SourceGroup,
+        Control::DiluentGroup,
+        Control::SourceLabel,
+        Control::ShowDatabaseButton,
+        Control::ShowReportButton,
+        Control::Volume0,
+        Control::VolumeUnit0,
+        Control::Concentration0,
+        Control::ConcentrationUnit0,
+        Control::Density0,
+        Control::DensityUnit0,
+        Control::DensityLabel0,
+        Control::SolidRadio,
+        Control::Solution1Radio,
+        Control::HydrateFormulaLabel,
+        Control::HydrateTimesLabel,
+        Control::HydrateEdit,
+        Control::HydrateWaterLabel,
+        Control::Concentration1,
+        Control::ConcentrationUnit1,
+        Control::PurityUnit,
+        Control::Density1,
+        Control::DensityUnit1,
+        Control::DensityLabel1,
+        Control::WaterRadio,
+        Control::Solution2Radio,
+        Control::Temperature,
+        Control::TemperatureUnit,
+        Control::Concentration2,
+        Control::ConcentrationUnit2,
+        Control::Density2,
+        Control::DensityUnit2,
+        Control::DensityLabel2,
+        Control::Volume1,
+        Control::VolumeUnit1,
+        Control::MassUnit,
+        Control::FirstResultLabel,
+        Control::Volume2,
+        Control::VolumeUnit2,
+        Control::SecondResultLabel,
+        Control::CompoundLine,
+        Control::NameChoiceList,
+    };
+    return controls;
+}
+
+Control concentrationEdit(int role)
+{
+    return static_cast<Control>(static_cast<int>(Control::Concentration0) + role);
+}
+Control densityEdit(int role)
+{
+    return static_cast<Control>(static_cast<int>(Control::Density0) + role);
+}
+Control densityBox(int role)
+{
+    return static_cast<Control>(static_cast<int>(Control::DensityUnit0) + role);
+}
+Control densityLabel(int role)
+{
+    return static_cast<Control>(static_cast<int>(Control::DensityLabel0) + role);
+}
+Control concentrationBox(int role)
+{
+    return static_cast<Control>(static_cast<int>(Control::ConcentrationUnit0) + role);
+}
+Control volumeBox(int role)
+{
+    return static_cast<Control>(static_cast<int>(Control::VolumeUnit0) + role);
+}
+
+FormController::FormController(ReportClock clock) : m_clock(std::move(clock)), m_problem(calc::startupProblem())
+{
+    if (!m_clock)
+        m_clock = localNow;
+    m_engine.tokenStyle = 1;
+    m_engine.digits = 2;
+    m_compound = data::emptyCompoundRecord();
+    buildForm();
+}
+
+void FormController::buildForm()
+{
+    for (Control control : allControls())
+        m_form.controls[control] = ControlState{};
+    const auto label = [&](Control control, std::string text) { at(control).text = std::move(text); };
+
+    label(Control::SourceLabel, "Source: ");
+    label(Control::ShowDatabaseButton, "Show Database");
+    label(Control::ShowReportButton, "Show Lab Report");
+    at(Control::ShowReportButton).toolTip = "Calculate Quantity and Show Report";
+    label(Control::Volume0, "1000");
+    label(Control::Concentration0, "0.1");
+    label(Control::SolidRadio, "Solid");
+    label(Control::Solution1Radio, "Solution 1 ");
+    label(Control::WaterRadio, "H2O");
+    label(Control::Solution2Radio, "Solution 2 ");
+    at(Control::SolidRadio).checked = true;
+    at(Control::WaterRadio).checked = true;
+    label(Control::HydrateTimesLabel, "\xD7");
+    label(Control::HydrateWaterLabel, "H2O");
+    label(Control::Concentration1, "Purity of ...");
+    label(Control::Temperature, "20");
+    label(Control::Concentration2, "0");
+    label(Control::Density2, "0.9982");
+    label(Control::FirstResultLabel, "m =");
+    label(Control::SecondResultLabel, "V (H2O) =");
+    for (int role = 0; role < 3; ++role) {
+        at(concentrationBox(role)).items = abbreviations(data::kConcentrationUnits);
+        at(volumeBox(role)).items = abbreviations(data::kVolumeUnits);
+        at(densityBox(role)).items = abbreviations(data::kDensityUnits);
+        at(densityBox(role)).selection = 2;
+        at(volumeBox(role)).selection = 1;
+        at(densityLabel(role)).text = role == 2 ? "Density of H2O =" : "Density =";
+    }
+    at(Control::ConcentrationUnit0).selection = 5;
+    at(Control::ConcentrationUnit1).selection = 1;
+    at(Control::ConcentrationUnit2).selection = 1;
+    at(Control::PurityUnit).items = abbreviations(data::kConcentrationUnits, data::kPurityUnitCount);
+    at(Control::PurityUnit).selection = 1;
+    at(Control::TemperatureUnit).items = abbreviations(data::kTemperatureUnits);
+    at(Control::TemperatureUnit).selection = 0;
+    at(Control::MassUnit).items = abbreviations(data::kMassUnits);
+    at(Control::MassUnit).selection = 2;
+    at(Control::VolumeUnit1).visible = false;
+    at(Control::NameChoiceList).visible = false;
+    at(Control::HydrateTimesLabel).enabled = false;
+    at(Control::HydrateWaterLabel).enabled = false;
+
+    at(Control::InputLine).toolTip = loadString(10000);
+    at(Control::Volume0).toolTip = loadString(10001);
+    at(Control::Concentration0).toolTip = loadString(10002);
+    at(Control::Concentration1).toolTip = loadString(10004);
+    at(Control::Volume2).toolTip = loadString(10012);
+    at(Control::CompoundLine).toolTip = loadString(10023);
+    setUnitToolTips();
+    applyEnabling();
+    updateColours();
+}
+
+// The tooltips that describe the unit selected in each unit box; the edits with a fixed text keep it.
+void FormController::setUnitToolTips()
+{
+    const auto& p = m_problem;
+    for (int role = 0; role < 3; ++role) {
+        at(volumeBox(role)).toolTip = description(data::volumeUnit(p.volumeUnit[role]));
+        at(concentrationBox(role)).toolTip = description(data::concentrationUnit(p.concentrationUnit[role]));
+        at(densityBox(role)).toolTip = description(data::densityUnit(p.densityUnit));
+        if (role > 0)
+            at(densityEdit(role)).toolTip = at(densityBox(role)).toolTip;
+    }
+    at(Control::Volume1).toolTip = m_compound.sourceKind == calc::kSolidSource
+                                       ? description(data::massUnit(p.massUnit))
+                                       : description(data::volumeUnit(p.volumeUnit[1]));
+    at(Control::MassUnit).toolTip = description(data::massUnit(p.massUnit));
+    at(Control::PurityUnit).toolTip = description(data::concentrationUnit(m_purityUnitSelection));
+    at(Control::Concentration2).toolTip = at(Control::ConcentrationUnit2).toolTip;
+    at(Control::Temperature).toolTip = description(data::temperatureUnit(p.temperatureUnit));
+    at(Control::TemperatureUnit).toolTip = at(Control::Temperature).toolTip;
+}
+
+void FormController::setDensityToolTips(bool fromHydrate)
+{
+    const auto& c = m_compound;
+    const auto& p = m_problem;
+    const std::string unit = abbreviation(data::temperatureUnit(p.temperatureUnit));
+    const double recordTemperature = data::fromCelsius(c.densityTemperature, p.temperatureUnit);
+    for (int role = 0; role < 3; ++role) {
+        std::string tip;
+        if (c.densityLimit > 0) {
+            double limit = c.densityLimit;
+            double temperature = recordTemperature;
+            if (role > 0 && c.hydrateTenths != 0) {
+                limit = calc::hydrateLimit(p, c);
+                if (fromHydrate)
+                    temperature = p.waterTemperature;
+            }
+            tip = text::format(loadString(10024), limit, temperature, unit);
+        } else if (c.reagentPercent != 0 && c.densityCoefficients[0] != 0) {
+            tip = text::format(loadString(10025), c.reagentPercent, recordTemperature, unit);
+        } else {
+            tip = loadString(10026);
+        }
+        at(densityEdit(role)).toolTip = tip;
+    }
+}
+
+void FormController::applyEnabling()
+{
+    const auto& p = m_problem;
+    const bool solid = m_compound.sourceKind == calc::kSolidSource;
+    const bool water = m_compound.diluentKind != calc::kSolutionDiluent;
+    const auto enableDensityRow = [&](int role, bool enabled) {
+        if (!enabled)
+            at(densityEdit(role)).text.clear();
+        at(densityEdit(role)).enabled = enabled;
+        at(densityBox(role)).enabled = enabled;
+        at(densityLabel(role)).enabled = enabled;
+    };
+    enableDensityRow(0, data::isMassFraction(p.concentrationUnit[0]));
+
+    at(Control::PurityUnit).visible = solid;
+    at(Control::MassUnit).visible = solid;
+    at(Control::ConcentrationUnit1).visible = !solid;
+    at(Control::VolumeUnit1).visible = !solid;
+    at(Control::Concentration1).enabled = true;
+    if (solid) {
+        at(Control::Density1).enabled = false;
+        at(Control::DensityUnit1).enabled = false;
+        at(Control::DensityLabel1).enabled = false;
+    } else {
+        enableDensityRow(1, data::isMassFraction(p.concentrationUnit[1]));
+    }
+
+    at(Control::Temperature).enabled = water;
+    at(Control::TemperatureUnit).enabled = water;
+    at(Control::Concentration2).enabled = !water;
+    at(Control::ConcentrationUnit2).enabled = !water;
+    if (water) {
+        at(Control::Density2).enabled = false;
+        at(Control::DensityUnit2).enabled = false;
+        at(Control::DensityLabel2).enabled = false;
+    } else {
+        enableDensityRow(2, data::isMassFraction(p.concentrationUnit[2]));
+    }
+
+    const bool hydrate = m_compound.hydrateTenths != 0;
+    at(Control::HydrateTimesLabel).enabled = hydrate;
+    at(Control::HydrateWaterLabel).enabled = hydrate;
+}
+
+Effects FormController::refreshForm()
+{
+    const auto& c = m_compound;
+    const auto& p = m_problem;
+    const double n = c.hydrateTenths / 10.0;
+
+    std::string line;
+    if (!c.name.empty()) {
+        if (c.hydrateTenths == 0)
+            line = text::format("  %s ", c.name.view());
+        else if (const auto word = data::hydrateName(c.hydrateTenths))
+            line = text::format("  %s %s ", c.name.view(), *word);
+        else
+            line = text::format("  %s %g hydrate ", c.name.view(), n);
+    }
+    at(Control::CompoundLine).text = line;
+
+    const std::string solute = c.hydrateTenths != 0 ? text::format("%s\xD7%gH2O) =", c.formula.view(), n)
+                                                    : text::format("%s) =", c.formula.view());
+    if (c.sourceKind == calc::kSolidSource)
+        at(Control::FirstResultLabel).text = "m (" + solute;
+    else
+        at(Control::FirstResultLabel).text = text::format(
+            "V (%.3g%s %s", p.concentration[1], abbreviation(data::concentrationUnit(p.concentrationUnit[1])), solute);
+    if (c.diluentKind == calc::kSolutionDiluent)
+        at(Control::SecondResultLabel).text = text::format(
+            "V (%.3g%s %s", p.concentration[2], abbreviation(data::concentrationUnit(p.concentrationUnit[2])), solute);
+    else
+        at(Control::SecondResultLabel).text = "V (H2O) approx. =";
+
+    applyEnabling();
+    updateColours();
+    return {};
+}
+
+void FormController::updateColours()
+{
+    const auto& c = m_compound;
+    const auto& p = m_problem;
+    const auto paint = [&](Control control, TextColour colour, Background background) {
+        at(control).colour = colour;
+        at(control).background = background;
+    };
+    paint(Control::InputLine, TextColour::Blue, Background::White);
+    paint(Control::Volume0, TextColour::Blue, Background::White);
+    paint(Control::Concentration0, TextColour::Blue, Background::White);
+    paint(Control::CompoundLine, TextColour::Blue, Background::ButtonFace);
+    for (int role = 0; role < 3; ++role) {
+        const Control edit = densityEdit(role);
+        if (!c.hasDensityPolynomial() || p.density[role] < 0) {
+            paint(edit, TextColour::Blue, Background::White);
+            continue;
+        }
+        // Red: the concentration lies above the range in which the density model holds.
+        const double w = p.concentration[role] * data::concentrationFactor(p.concentrationUnit[role]) * 100;
+        if (w > calc::hydrateLimit(p, c))
+            paint(edit, TextColour::Red, Background::White);
+        else
+            paint(edit, TextColour::Default, Background::Default);
+    }
+    if (p.volume[2] < 0)
+        paint(Control::Volume2, TextColour::Red, Background::White);
+    else
+        paint(Control::Volume2, TextColour::Default, Background::Default);
+}
+
+Effects FormController::calculate()
+{
+    Effects effects;
+    const calc::QuantityResult result = calc::CalculateQuantity(m_problem, m_compound);
+    if (!result.ran)
+        return effects;
+    at(Control::Volume1).text = result.first;
+    at(Control::Volume2).text = result.second;
+    if (m_form.reportShown) {
+        composeReport();
+        effects.reportChanged = true;
+    } else {
+        m_reportCurrent = false;
+    }
+    updateColours();
+    return effects;
+}
+
+void FormController::composeReport()
+{
+    const report::ComposedReport composed = report::ComposeReport(m_problem, m_compound, m_clock());
+    m_report = composed.text;
+    if (composed.complete)
+        m_reportCurrent = true;
+}
+
+const std::string& FormController::currentReport()
+{
+    if (!m_reportCurrent)
+        composeReport();
+    return m_report;
+}
+
+Effects FormController::toggleReport()
+{
+    Effects effects;
+    if (m_form.reportShown) {
+        m_form.reportShown = false;
+        return effects;
+    }
+    composeReport();
+    effects.reportChanged = true;
+    m_form.reportShown = true;
+    m_form.databaseShown = false;
+    effects.focus = kReportDialogButton;
+    return effects;
+}
+
+Effects FormController::toggleDatabase()
+{
+    Effects effects;
+    if (m_form.databaseShown) {
+        m_form.databaseShown = false;
+        return effects;
+    }
+    m_form.databaseShown = true;
+    m_form.reportShown = false;
+    effects.focus = kDatabaseFormulaList;
+    return effects;
+}
+
+void FormController::hideReport()
+{
+    m_form.reportShown = false;
+}
+
+void FormController::hideDatabase()
+{
+    m_form.databaseShown = false;
+}
+
+int FormController::nextFocus(int focused, bool backward) const
+{
+    const auto& p = m_problem;
+    const bool solid = m_compound.sourceKind == calc::kSolidSource;
+    const bool water = m_compound.diluentKind != calc::kSolutionDiluent;
+    const auto id = [](Control control) { return static_cast<int>(control); };
+    // The density edit of a mass-fraction row that has no density yet, or where the chain goes otherwise.
+    const auto densityOr = [&](int role, Control otherwise) {
+        return data::isMassFraction(p.concentrationUnit[role]) && p.density[role] == 0 ? id(densityEdit(role))
+                                                                                       : id(otherwise);
+    };
+    const Control afterSource = water ? Control::ShowReportButton : Control::Concentration2;
+
+    if (!backward) {
+        switch (static_cast<Control>(focused)) {
+        case Control::InputLine:
+            return id(Control::Volume0);
+        case Control::Volume0:
+            return id(Control::VolumeUnit0);
+        case Control::VolumeUnit0:
+            return id(Control::Concentration0);
+        case Control::Concentration0:
+            return id(Control::ConcentrationUnit0);
+        case Control::ConcentrationUnit0:
+            return densityOr(0, Control::Concentration1);
+        case Control::Density0:
+            return id(Control::DensityUnit0);
+        case Control::DensityUnit0:
+        case Control::HydrateEdit:
+            return id(Control::Concentration1);
+        case Control::Concentration1:
+            return id(solid ? Control::PurityUnit : Control::ConcentrationUnit1);
+        case Control::PurityUnit:
+            return id(afterSource);
+        case Control::ConcentrationUnit1:
+            return densityOr(1, afterSource);
+        case Control::Density1:
+            return id(Control::DensityUnit1);
+        case Control::DensityUnit1:
+            return id(water ? Control::ShowReportButton : Control::ConcentrationUnit2);
+        case Control::Concentration2:
+            return id(Control::ConcentrationUnit2);
+        case Control::ConcentrationUnit2:
+            return densityOr(2, Control::ShowReportButton);
+        case Control::Density2:
+            return id(Control::DensityUnit2);
+        case Control::DensityUnit2:
+            return id(Control::ShowReportButton);
+        case Control::ShowReportButton:
+            return id(Control::Volume1);
+        case Control::Volume1:
+            return id(solid ? Control::MassUnit : Control::VolumeUnit1);
+        // The mass unit box stands where the first result's volume unit box stands with a solid source.
+        case Control::VolumeUnit1:
+        case Control::MassUnit:
+            return id(Control::Volume2);
+        case Control::Volume2:
+            return id(Control::VolumeUnit2);
+        case Control::VolumeUnit2:
+            return id(Control::InputLine);
+        case Control::Temperature:
+            return id(Control::TemperatureUnit);
+        case Control::TemperatureUnit:
+            return id(Control::ShowReportButton);
+        default:
+            return 0;
+        }
+    }
+    switch (static_cast<Control>(focused)) {
+    case Control::InputLine:
+        return id(Control::ShowDatabaseButton);
+    case Control::Volume0:
+        return id(Control::InputLine);
+    case Control::VolumeUnit0:
+        return id(Control::Volume0);
+    case Control::Concentration0:
+        return id(Control::VolumeUnit0);
+    case Control::ConcentrationUnit0:
+        return id(Control::Concentration0);
+    case Control::Concentration1:
+        return id(Control::HydrateEdit);
+    case Control::HydrateEdit:
+        return id(Control::ConcentrationUnit0);
+    case Control::ConcentrationUnit1:
+    case Control::PurityUnit:
+        return id(Control::Concentration1);
+    case Control::Concentration2:
+        return id(Control::ConcentrationUnit1);
+    case Control::ConcentrationUnit2:
+        return id(Control::Concentration2);
+    case Control::DensityUnit0:
+        return id(Control::Density0);
+    case Control::DensityUnit1:
+        return id(Control::Density1);
+    case Control::DensityUnit2:
+        return id(Control::Density2);
+    case Control::Density1:
+        return id(Control::ConcentrationUnit1);
+    case Control::Density2:
+        return id(Control::ConcentrationUnit2);
+    case Control::VolumeUnit1:
+    case Control::MassUnit:
+    case Control::Volume2:
+        return id(Control::Volume1);
+    case Control::VolumeUnit2:
+        return id(Control::Volume2);
+    default:
+        return 0;
+    }
+}
+
+Effects FormController::tab(int focused)
+{
+    Effects effects;
+    if (focused == static_cast<int>(Control::InputLine) && at(Control::InputLine).text.empty()) {
+        m_problem.formulaWeight = 0;
+        effects.openMolarMassDialog = true;
+    }
+    effects.focus = nextFocus(focused, false);
+    effects.selectAll = effects.focus != 0;
+    return effects;
+}
+
+Effects FormController::backTab(int focused)
+{
+    Effects effects;
+    effects.focus = nextFocus(focused, true);
+    effects.selectAll = effects.focus != 0;
+    return effects;
+}
+
+Effects FormController::enter(int focused)
+{
+    Effects effects;
+    if (focused == static_cast<int>(Control::ShowReportButton))
+        effects = toggleReport();
+    else if (focused == static_cast<int>(Control::ShowDatabaseButton))
+        effects = toggleDatabase();
+    else if (focused == static_cast<int>(Control::InputLine))
+        effects = evaluateInput(focused);
+    if (at(Control::NameChoiceList).visible)
+        merge(effects, acceptNameList());
+    if (!at(Control::InputLine).text.empty()) {
+        const int current = effects.focus != 0 ? effects.focus : focused;
+        merge(effects, tab(current));
+    }
+    return effects;
+}
+
+void merge(Effects& into, const Effects& later)
+{
+    if (later.focus != 0) {
+        into.focus = later.focus;
+        into.selectAll = later.selectAll;
+    }
+    into.openMolarMassDialog |= later.openMolarMassDialog;
+    if (later.showCandidates) {
+        into.showCandidates = true;
+        into.candidateCount = later.candidateCount;
+    }
+    into.restoreDatabaseList |= later.restoreDatabaseList;
+    if (later.selectDatabaseRow >= 0)
+        into.selectDatabaseRow = later.selectDatabaseRow;
+    into.reportChanged |= later.reportChanged;
+    into.reportCleared = (into.reportCleared && !later.reportChanged) || later.reportCleared;
+}
+
+} // namespace app

@@ -1,0 +1,18 @@
+// Control lookups by role shared by the form controller's sources.
+#pragma once
+
+#include "app/formcontroller.h"
+
+namespace app {
+
+Control concentrationEdit(int role);
+Control densityEdit(int role);
+Control densityBox(int role);
+Control densityLabel(int role);
+Control concentrationBox(int role);
+Control volumeBox(int role);
+
+// Combines the effects of a later step into those of the operation: later focus and selections win.
+void merge(Effects& into, const Effects& later);
+
+} // namespace app

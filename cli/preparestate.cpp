@@ -1,0 +1,213 @@
+#include "cli/preparestate.h"
+
+#include "cli/compoundjson.h"
+#include "text/cp1252.h"
+
+#include <cmath>
+#include <limits>
+
+namespace cli {
+
+namespace {
+
+using app::Control;
+using nlohmann::json;
+
+// Reads one field; a missing or mistyped field is reported by its path.
+class Reader {
+public:
+    Reader(const json& object, std::string path, std::string& error)
+        : m_object(object), m_path(std::move(path)), m_error(error)
+    {
+    }
+
+    const json* field(const char* name)
+    {
+        if (!m_error.empty())
+            return nullptr;
+        if (!m_object.is_object() || !m_object.contains(name)) {
+            m_error = "missing field " + m_path + "." + name;
+            return nullptr;
+        }
+        return &m_object.at(name);
+    }
+
+    void number(const char* name, double& out)
+    {
+        const json* value = field(name);
+        if (!value)
+            return;
+        if (value->is_number())
+            out = value->get<double>();
+        else if (value->is_null()) // JSON has no NaN: nlohmann writes it as null
+            out = std::numeric_limits<double>::quiet_NaN();
+        else
+            m_error = "field " + m_path + "." + name + " is not a number";
+    }
+
+    void integer(const char* name, std::int32_t& out, std::int32_t low, std::int32_t high)
+    {
+        const json* value = field(name);
+        if (!value)
+            return;
+        if (!value->is_number_integer() || value->get<std::int64_t>() < low || value->get<std::int64_t>() > high) {
+            m_error = "field " + m_path + "." + name + " is not a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high);
+            return;
+        }
+        out = static_cast<std::int32_t>(value->get<std::int64_t>());
+    }
+
+    template <std::size_t N>
+    void text(const char* name, text::FixedText<N>& out)
+    {
+        const json* value = field(name);
+        if (!value)
+            return;
+        if (!value->is_string()) {
+            m_error = "field " + m_path + "." + name + " is not a text";
+            return;
+        }
+        out.assign(text::fromUtf8(value->get<std::string>()));
+    }
+
+    template <typename T, std::size_t N, typename Read>
+    void array(const char* name, std::array<T, N>& out, Read read)
+    {
+        const json* value = field(name);
+        if (!value)
+            return;
+        if (!value->is_array() || value->size() != N) {
+            m_error = "field " + m_path + "." + name + " is not an array of " + std::to_string(N);
+            return;
+        }
+        for (std::size_t i = 0; i < N && m_error.empty(); ++i) {
+            json wrapper = json::object();
+            wrapper["v"] = (*value)[i];
+            Reader element(wrapper, m_path + "." + name + "[" + std::to_string(i) + "]", m_error);
+            read(element, out[i]);
+        }
+    }
+
+private:
+    const json& m_object;
+    std::string m_path;
+    std::string& m_error;
+};
+
+template <typename T>
+json triple(const std::array<T, 3>& values)
+{
+    return json::array({values[0], values[1], values[2]});
+}
+
+} // namespace
+
+nlohmann::ordered_json stateToJson(app::FormController& controller)
+{
+    const calc::SolutionProblem& p = controller.problem();
+    nlohmann::ordered_json problem;
+    problem["volume"] = triple(p.volume);
+    problem["volumeUnit"] = triple(p.volumeUnit);
+    problem["concentration"] = triple(p.concentration);
+    problem["concentrationUnit"] = triple(p.concentrationUnit);
+    problem["density"] = triple(p.density);
+    problem["densityUnit"] = p.densityUnit;
+    problem["formulaWeight"] = p.formulaWeight;
+    problem["hydrateFormulaWeight"] = p.hydrateFormulaWeight;
+    problem["mass"] = p.mass;
+    problem["massUnit"] = p.massUnit;
+    problem["waterTemperature"] = p.waterTemperature;
+    problem["temperatureUnit"] = p.temperatureUnit;
+    problem["waterDensity"] = p.waterDensity;
+    problem["volumeL"] = triple(p.volumeL);
+    problem["concentrationStd"] = triple(p.concentrationStd);
+    problem["densityStd"] = triple(p.densityStd);
+    problem["solidMass"] = p.solidMass;
+    problem["temperatureC"] = p.temperatureC;
+    problem["waterDensityStd"] = p.waterDensityStd;
+
+    const app::FormState& form = controller.state();
+    nlohmann::ordered_json results;
+    results["first"] = text::toUtf8(form[Control::Volume1].text);
+    results["second"] = text::toUtf8(form[Control::Volume2].text);
+    results["firstLabel"] = text::toUtf8(form[Control::FirstResultLabel].text);
+    results["secondLabel"] = text::toUtf8(form[Control::SecondResultLabel].text);
+    results["compoundLine"] = text::toUtf8(form[Control::CompoundLine].text);
+
+    nlohmann::ordered_json state;
+    state["compound"] = compoundToJson(controller.compound());
+    state["problem"] = problem;
+    state["results"] = results;
+    state["report"] = text::toUtf8(controller.currentReport());
+    return state;
+}
+
+std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string& error)
+{
+    error.clear();
+    if (!json.is_object()) {
+        error = "the state is not a JSON object";
+        return std::nullopt;
+    }
+    LoadedState state;
+    state.compound = data::emptyCompoundRecord();
+    const auto readNumber = [](Reader& r, double& out) { r.number("v", out); };
+    const auto unitReader = [](std::int32_t high) {
+        return [high](Reader& r, std::int32_t& out) { r.integer("v", out, 0, high); };
+    };
+
+    Reader compound(json.contains("compound") ? json.at("compound") : json, "compound", error);
+    if (!json.contains("compound"))
+        error = "missing field compound";
+    auto& c = state.compound;
+    compound.number("formulaWeight", c.formulaWeight);
+    compound.text("formula", c.formula);
+    compound.text("name", c.name);
+    compound.text("cas", c.cas);
+    compound.text("synonyms", c.synonyms);
+    compound.integer("health", c.health, 0, 4);
+    compound.integer("flammability", c.flammability, 0, 4);
+    compound.integer("instability", c.instability, 0, 4);
+    compound.integer("special", c.special, 0, 3);
+    compound.number("densityTemperature", c.densityTemperature);
+    compound.number("reagentPercent", c.reagentPercent);
+    compound.array("densityCoefficients", c.densityCoefficients, readNumber);
+    compound.integer("densityLimit", c.densityLimit, 0, 100);
+    compound.integer("sourceKind", c.sourceKind, 0, 1);
+    compound.integer("diluentKind", c.diluentKind, 0, 4);
+    if (error.empty() && c.diluentKind != 0 && c.diluentKind != 4)
+        error = "field compound.diluentKind is neither 0 nor 4";
+    compound.integer("hydrateTenths", c.hydrateTenths, 0, 2000);
+    compound.text("hydrateCas", c.hydrateCas);
+    compound.integer("tableIndex", c.tableIndex, -1000, 1000);
+
+    Reader problem(json.contains("problem") ? json.at("problem") : json, "problem", error);
+    if (error.empty() && !json.contains("problem"))
+        error = "missing field problem";
+    auto& p = state.problem;
+    problem.array("volume", p.volume, readNumber);
+    problem.array("volumeUnit", p.volumeUnit, unitReader(9));
+    problem.array("concentration", p.concentration, readNumber);
+    problem.array("concentrationUnit", p.concentrationUnit, unitReader(15));
+    problem.array("density", p.density, readNumber);
+    problem.integer("densityUnit", p.densityUnit, 0, 7);
+    problem.number("formulaWeight", p.formulaWeight);
+    problem.number("hydrateFormulaWeight", p.hydrateFormulaWeight);
+    problem.number("mass", p.mass);
+    problem.integer("massUnit", p.massUnit, 0, 5);
+    problem.number("waterTemperature", p.waterTemperature);
+    problem.integer("temperatureUnit", p.temperatureUnit, 0, 2);
+    problem.number("waterDensity", p.waterDensity);
+    problem.array("volumeL", p.volumeL, readNumber);
+    problem.array("concentrationStd", p.concentrationStd, readNumber);
+    problem.array("densityStd", p.densityStd, readNumber);
+    problem.number("solidMass", p.solidMass);
+    problem.number("temperatureC", p.temperatureC);
+    problem.number("waterDensityStd", p.waterDensityStd);
+    if (!error.empty())
+        return std::nullopt;
+    return state;
+}
+
+} // namespace cli
