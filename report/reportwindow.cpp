@@ -19,27 +19,35 @@ namespace ui {
 
 namespace {
 
-// Control places of the window in dialog units: x, y, width, height.
-struct Place {
-    int x, y, width, height;
-};
-constexpr Place kLinkPlace{60, 2, 90, 10};
-constexpr Place kEditPlace{3, 13, 206, 240};
-constexpr int kButtonY = 260;
+// The window's controls in dialog units. The main window gives the window its size, so the report text
+// takes what the link above and the button row below leave; the link and the buttons keep their size.
+constexpr int kMargin = 3;
+constexpr int kLinkY = 2;
+constexpr int kLinkWidth = 90;
+constexpr int kLinkHeight = 10;
+constexpr int kEditY = 13;
 constexpr int kButtonWidth = 48;
 constexpr int kButtonHeight = 16;
+constexpr int kButtonGap = 7;    // between the report text and the buttons
+constexpr int kBottomMargin = 4; // below the buttons
 
 struct ButtonRow {
     const char* objectName;
     const char* text;
-    int x;
+    int x; // from the left edge of the button row
 };
 constexpr ButtonRow kButtons[] = {
-    {"saveButton", "&Save", 9},
-    {"printButton", "&Print", 57},
-    {"copyButton", "&Copy", 105},
-    {"hideButton", "&Hide", 154},
+    {"saveButton", "&Save", 0},
+    {"printButton", "&Print", 48},
+    {"copyButton", "&Copy", 96},
+    {"hideButton", "&Hide", 145},
 };
+constexpr int kButtonRowWidth = 145 + kButtonWidth;
+// The size the window has by itself: the text as wide as the button row, and tall enough to read.
+constexpr int kDesignWidth = 2 * kMargin + 206;
+constexpr int kDesignHeight = kEditY + 240 + kButtonGap + kButtonHeight + kBottomMargin;
+constexpr int kMinimumWidth = 2 * kMargin + kButtonRowWidth;
+constexpr int kMinimumHeight = kEditY + 60 + kButtonGap + kButtonHeight + kBottomMargin;
 
 // The report's CR LF line ends as the text control keeps them.
 QString forDisplay(const std::string& cp1252)
@@ -76,18 +84,40 @@ QPoint ReportWindow::dialogUnitsToPixels(int x, int y) const
 
 QSize ReportWindow::minimumFrameSize() const
 {
-    const QPoint extent = dialogUnitsToPixels(kEditPlace.x * 2 + kEditPlace.width, kButtonY + kButtonHeight + 4);
+    const QPoint extent = dialogUnitsToPixels(kMinimumWidth, kMinimumHeight);
     return {extent.x(), extent.y()};
+}
+
+void ReportWindow::layOut()
+{
+    const int width = this->width();
+    const int height = this->height();
+    const QPoint margin = dialogUnitsToPixels(kMargin, kBottomMargin);
+    const QPoint link = dialogUnitsToPixels(kLinkWidth, kLinkHeight);
+    const QPoint linkTop = dialogUnitsToPixels(0, kLinkY);
+    m_link->setGeometry((width - link.x()) / 2, linkTop.y(), link.x(), link.y());
+
+    const QPoint button = dialogUnitsToPixels(kButtonWidth, kButtonHeight);
+    const int buttonY = height - margin.y() - button.y();
+    const int rowX = (width - dialogUnitsToPixels(kButtonRowWidth, 0).x()) / 2;
+    for (const ButtonRow& row : kButtons) {
+        auto* widget = findChild<QPushButton*>(QString::fromLatin1(row.objectName));
+        widget->setGeometry(rowX + dialogUnitsToPixels(row.x, 0).x(), buttonY, button.x(), button.y());
+    }
+
+    const int editY = dialogUnitsToPixels(0, kEditY).y();
+    const int editBottom = buttonY - dialogUnitsToPixels(0, kButtonGap).y();
+    m_edit->setGeometry(margin.x(), editY, width - 2 * margin.x(), editBottom - editY);
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
 }
 
 void ReportWindow::buildUi()
 {
-    const auto place = [this](QWidget* widget, Place p) {
-        const QPoint topLeft = dialogUnitsToPixels(p.x, p.y);
-        const QPoint size = dialogUnitsToPixels(p.width, p.height);
-        widget->setGeometry(topLeft.x(), topLeft.y(), size.x(), size.y());
-    };
-
     const QString url = QString::fromUtf8(config::kHomeUrl);
     m_link = new QLabel(this);
     m_link->setObjectName("homeLink");
@@ -97,7 +127,6 @@ void ReportWindow::buildUi()
     m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     m_link->setToolTip(toQString(data::LoadString(10020).value_or("")));
     m_link->setCursor(Qt::PointingHandCursor);
-    place(m_link, kLinkPlace);
     connect(m_link, &QLabel::linkActivated, this, [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
 
     m_edit = new QPlainTextEdit(this);
@@ -107,14 +136,12 @@ void ReportWindow::buildUi()
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab stops every eight average characters, as edit controls have them.
     m_edit->setTabStopDistance(dialogUnitsToPixels(32, 0).x());
-    place(m_edit, kEditPlace);
 
     for (const ButtonRow& row : kButtons) {
         auto* button = new QPushButton(QString::fromLatin1(row.text), this);
         button->setObjectName(QString::fromLatin1(row.objectName));
         // Enter in the report text must not press a button.
         button->setAutoDefault(false);
-        place(button, {row.x, kButtonY, kButtonWidth, kButtonHeight});
     }
     const auto request = [this](const char* name, Command command) {
         connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
@@ -127,7 +154,9 @@ void ReportWindow::buildUi()
             &ReportWindow::hideWindow);
 
     setMinimumSize(minimumFrameSize());
-    resize(minimumFrameSize());
+    const QPoint design = dialogUnitsToPixels(kDesignWidth, kDesignHeight);
+    resize(design.x(), design.y());
+    layOut();
 }
 
 void ReportWindow::setBanner(const std::tm& now)

@@ -35,7 +35,7 @@ public:
 
     // The dialog units of the template turned into pixels of the dialog font.
     QPoint dialogUnitsToPixels(int x, int y) const;
-    // The smallest outer size at which every control of the template is visible.
+    // The smallest size at which every control is visible.
     QSize minimumFrameSize() const;
 
 signals:
@@ -48,9 +48,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildUi();
+    void layOut();
     void hideWindow();
     void moveCaretToEnd();
 

@@ -93,9 +93,17 @@ void ReportWindowTest::showsTheBannerWithTheCaretAtTheEnd()
     window.setReport("a\r\n20 \xB0"
                      "C\r\n");
     QCOMPARE(window.text(), QStringLiteral("a\n20 \u00B0C\n"));
-    // Every control of the template lies inside the window.
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // The main window gives the window its size: every control stays inside it and none overlaps another.
+    window.show();
+    for (const QSize size : {window.size(), QSize(321, 465), QSize(900, 1000), QSize(1, 1)}) {
+        window.resize(size);
+        const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+            for (QWidget* other : children)
+                QVERIFY(child == other || !child->geometry().intersects(other->geometry()));
+        }
+    }
 }
 
 void ReportWindowTest::buttonsAskForTheCommandsAndHideHides()
