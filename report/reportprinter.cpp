@@ -22,8 +22,10 @@ namespace {
 
 const QString kErrorCaption = QStringLiteral("Error!");
 
-// The printer's fixed-pitch font: every character has the width the line breaking counts with.
-QFont printFont()
+} // namespace
+
+// Fixed pitch: every character has the width the line breaking counts with.
+QFont reportPrintFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
@@ -31,8 +33,6 @@ QFont printFont()
     font.setPointSize(10);
     return font;
 }
-
-} // namespace
 
 bool writeReport(QWidget* owner, const QString& path, const std::string& report)
 {
@@ -61,7 +61,7 @@ bool saveReport(QWidget* owner, const std::string& report, std::string_view form
 
 report::PrintGeometry printGeometry(QPrinter& printer)
 {
-    const QFontMetrics metrics(printFont(), &printer);
+    const QFontMetrics metrics(reportPrintFont(), &printer);
     const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     report::PrinterMetrics device;
@@ -88,7 +88,7 @@ bool printReportOn(QPrinter& printer, const std::string& report)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setFont(QFont(printFont(), &printer));
+    painter.setFont(QFont(reportPrintFont(), &printer));
     const int ascent = painter.fontMetrics().ascent();
     int sheet = 0;
     for (const report::PlacedLine& placed : plan.lines) {

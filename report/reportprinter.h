@@ -5,6 +5,7 @@
 
 #include "report/printlayout.h"
 
+#include <QFont>
 #include <QString>
 
 #include <ctime>
@@ -29,7 +30,8 @@ bool printReport(QWidget* owner, const std::string& report, const QString& docum
 // Prints the report on a configured printer (its page range included), without any dialog. False when
 // the printer could not be opened.
 bool printReportOn(QPrinter& printer, const std::string& report);
-// The page geometry the report gets on that printer.
+// The fixed-pitch font the report is printed in, and the page geometry it gets on that printer.
+QFont reportPrintFont();
 report::PrintGeometry printGeometry(QPrinter& printer);
 
 // Puts the report on the clipboard as Unicode text; a report of fewer than 2 characters copies nothing.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -153,6 +154,10 @@ void ReportWindowTest::printsToPdfWithThePageRange()
     const report::PrintGeometry geometry = ui::printGeometry(printer);
     QVERIFY(geometry.linesPerPage > 20);
     QVERIFY(geometry.charsPerLine > 40);
+    // The longest printed line ends inside the right margin.
+    const QFontMetrics metrics(ui::reportPrintFont(), &printer);
+    QVERIFY(metrics.horizontalAdvance(QString(geometry.charsPerLine - 1, 'W')) <= geometry.textWidth);
+    QVERIFY(metrics.horizontalAdvance(QString(geometry.charsPerLine - 1, 'i')) <= geometry.textWidth);
 
     // Two full pages and five lines, one of them far wider than a printed line.
     std::string report;
