@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -95,7 +97,9 @@ void ReportWindow::layOut()
     const QPoint margin = dialogUnitsToPixels(kMargin, kBottomMargin);
     const QPoint link = dialogUnitsToPixels(kLinkWidth, kLinkHeight);
     const QPoint linkTop = dialogUnitsToPixels(0, kLinkY);
-    m_link->setGeometry((width - link.x()) / 2, linkTop.y(), link.x(), link.y());
+    // The address decides the link's width; it must not be clipped by the template's 90 units.
+    const int linkWidth = std::min(std::max(link.x(), m_link->sizeHint().width()), width);
+    m_link->setGeometry((width - linkWidth) / 2, linkTop.y(), linkWidth, link.y());
 
     const QPoint button = dialogUnitsToPixels(kButtonWidth, kButtonHeight);
     const int buttonY = height - margin.y() - button.y();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -104,6 +105,8 @@ void ReportWindowTest::showsTheBannerWithTheCaretAtTheEnd()
             for (QWidget* other : children)
                 QVERIFY(child == other || !child->geometry().intersects(other->geometry()));
         }
+        auto* link = window.findChild<QLabel*>("homeLink");
+        QVERIFY(link->width() >= std::min(link->sizeHint().width(), window.width())); // the address is not cut
     }
 }
 
