@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -76,6 +79,7 @@ private slots:
     void buttonsAskForTheCommandsAndHideHides();
     void copyPutsTheReportOnTheClipboard();
     void printsToPdfWithThePageRange();
+    void printsThroughThePrintDialog();
     void savesUnderASafeNameInTheChosenFolder();
     void failedSaveKeepsTheFileAndSaysSo();
 };
@@ -182,6 +186,33 @@ void ReportWindowTest::printsToPdfWithThePageRange()
 
     printer.setOutputFileName(folder.filePath("no-such-folder/x.pdf"));
     QVERIFY(!ui::printReportOn(printer, report));
+}
+
+void ReportWindowTest::printsThroughThePrintDialog()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::string report;
+    for (int i = 0; i < 300; ++i)
+        report += "line\r\n";
+    const QString pdf = folder.filePath("dialog.pdf");
+    // The user picks printing to a PDF file (never a real printer) and names the file.
+    whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        QVERIFY(printers);
+        const int toPdf = printers->findText("PDF", Qt::MatchContains);
+        QVERIFY(toPdf >= 0);
+        printers->setCurrentIndex(toPdf);
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(file);
+        file->setText(pdf);
+        dialog->accept();
+    });
+    QVERIFY(ui::printReport(nullptr, report, "NaCl_05-12-2026"));
+    QVERIFY(pdfPageCount(pdf) > 1);
+
+    whenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    QVERIFY(!ui::printReport(nullptr, report, "NaCl_05-12-2026"));
 }
 
 void ReportWindowTest::savesUnderASafeNameInTheChosenFolder()
