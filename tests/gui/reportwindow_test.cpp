@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -36,16 +37,17 @@ std::tm fifthOfDecember()
 }
 
 // Runs `handle` on the next modal dialog of type T as soon as it is open (the code under test blocks in
-// its exec()). Records whether one was seen.
+// its exec()). A dialog that `handle` leaves open (a failed check) is cancelled, so the test cannot hang.
 template <typename T>
-void whenModal(std::function<void(T*)> handle, bool* seen = nullptr)
+void whenModal(std::function<void(T*)> handle)
 {
     auto* poll = new std::function<void(int)>;
-    *poll = [handle, seen, poll](int triesLeft) {
+    *poll = [handle, poll](int triesLeft) {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            if (seen)
-                *seen = true;
+            QPointer<QDialog> guard(dialog);
             handle(dialog);
+            if (guard && guard->isVisible())
+                guard->reject();
             delete poll;
         } else if (triesLeft > 0) {
             QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
@@ -222,15 +224,19 @@ void ReportWindowTest::savesUnderASafeNameInTheChosenFolder()
     const std::string report = "\r\n\tNaCl\r\n20 \xB0"
                                "C\r\n";
     QString proposed;
+    QString suffix;
+    QStringList filters;
     whenModal<QFileDialog>([&](QFileDialog* dialog) {
         proposed = dialog->selectedFiles().value(0);
-        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
-        QCOMPARE(dialog->nameFilters(), QStringList({"Text Files (*.txt)", "All Files (*.*)"}));
+        suffix = dialog->defaultSuffix();
+        filters = dialog->nameFilters();
         dialog->setDirectory(folder.path());
         dialog->selectFile(QFileInfo(proposed).fileName());
         static_cast<QDialog*>(dialog)->accept(); // as the Save button does
     });
     QVERIFY(ui::saveReport(nullptr, report, "../x/y", fifthOfDecember()));
+    QCOMPARE(suffix, QStringLiteral("txt"));
+    QCOMPARE(filters, QStringList({"Text Files (*.txt)", "All Files (*.*)"}));
     QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("___x_y_05-12-2026.txt"));
     const QString saved = folder.filePath("___x_y_05-12-2026.txt");
     QCOMPARE(readAll(saved), QByteArray::fromStdString(report));
