@@ -34,16 +34,18 @@ constexpr int kButtonGap = 7;    // between the report text and the buttons
 constexpr int kBottomMargin = 4; // below the buttons
 
 struct ButtonRow {
+    int id;
     const char* objectName;
     const char* text;
     int x; // from the left edge of the button row
 };
 constexpr ButtonRow kButtons[] = {
-    {"saveButton", "&Save", 0},
-    {"printButton", "&Print", 48},
-    {"copyButton", "&Copy", 96},
-    {"hideButton", "&Hide", 145},
+    {4001, "saveButton", "&Save", 0},
+    {4002, "printButton", "&Print", 48},
+    {4003, "copyButton", "&Copy", 96},
+    {4004, "hideButton", "&Hide", 145},
 };
+constexpr int kReportEditId = 4005;
 constexpr int kButtonRowWidth = 145 + kButtonWidth;
 // The size the window has by itself: the text as wide as the button row, and tall enough to read.
 constexpr int kDesignWidth = 2 * kMargin + 206;
@@ -182,6 +184,20 @@ void ReportWindow::clearReport()
 QString ReportWindow::text() const
 {
     return m_edit->toPlainText();
+}
+
+bool ReportWindow::focusControl(int controlId)
+{
+    QWidget* target = controlId == kReportEditId ? m_edit : nullptr;
+    for (const ButtonRow& row : kButtons) {
+        if (row.id == controlId)
+            target = findChild<QPushButton*>(QString::fromLatin1(row.objectName));
+    }
+    if (target == nullptr)
+        return false;
+    activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void ReportWindow::hideWindow()

@@ -131,6 +131,10 @@ void ReportWindowTest::buttonsAskForTheCommandsAndHideHides()
     }
     QVERIFY(window.isVisible());
 
+    QVERIFY(window.focusControl(4004));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton*>("hideButton"));
+    QVERIFY(!window.focusControl(5002));
     QTest::mouseClick(window.findChild<QPushButton*>("hideButton"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(hidden.count(), 1);
