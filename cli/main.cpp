@@ -1,5 +1,7 @@
 // brevant-calc: the command-line tool on the same core as the desktop program.
 #include "cli/command.h"
+#include "cli/evalcommand.h"
+#include "cli/masscommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
 
     std::vector<cli::Command> commands;
     commands.push_back(cli::addCompoundsCommand(app));
+    commands.push_back(cli::addEvalCommand(app));
+    commands.push_back(cli::addMassCommand(app));
 
     try {
         app.parse(argc, argv);

@@ -34,7 +34,8 @@ int ApplyPreviousAnswer(std::string& text, std::string_view display);
 // characters, or grown beyond 637).
 int NormalizeSigns(std::string& work);
 
-// Writes each token back as its name: bare with token style 0, after ":" with any other style.
-void DecodeFunctionNames(std::string& text, int tokenStyle);
+// Writes each token back as its name: bare with token style 0, after ":" with any other style. A name that
+// would make the text longer than `maxLength` (its field) leaves its token as it is.
+void DecodeFunctionNames(std::string& text, int tokenStyle, std::size_t maxLength = std::string::npos);
 
 } // namespace expr

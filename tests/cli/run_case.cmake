@@ -1,6 +1,10 @@
-# Runs PROGRAM with ARGS (a ;-list) and checks the exit status, the number of output lines, and regular
+# Runs PROGRAM with ARGS (a ;-list), standard input from the file INPUT when given, and checks the exit status, the number of output lines, and regular
 # expressions over stdout (MATCH) and stderr (STDERR).
-execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(INPUT)
+  set(input_option INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${PROGRAM} ${ARGS} ${input_option} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
 if(NOT "${status}" STREQUAL "${EXIT}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXIT}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

@@ -1,0 +1,58 @@
+#include "expr/formulamass.h"
+
+#include "expr/engine.h"
+#include "text/numbers.h"
+
+#include <algorithm>
+
+namespace expr {
+
+namespace {
+
+constexpr std::size_t kLineLimit = 30;      // longer lines are refused whole
+constexpr std::size_t kPreparedLength = 29; // characters read from the line
+
+// The display as a plain number: digit-group blanks removed and a decimal comma read as a point.
+double readDisplay(std::string_view display)
+{
+    std::string plain;
+    for (const char c : display) {
+        if (c != ' ')
+            plain += c == ',' ? '.' : c;
+    }
+    return text::parseDecimal(plain);
+}
+
+} // namespace
+
+FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, bool joinHydrateWater)
+{
+    FormulaMass mass;
+    inputLine = inputLine.substr(0, inputLine.find('\0'));
+    if (inputLine.size() > kLineLimit) {
+        mass.tooLong = true;
+        return mass;
+    }
+    mass.prepared = std::string(inputLine.substr(0, kPreparedLength));
+    if (joinHydrateWater) {
+        // CuSO4*5H2O is the salt plus five waters; later signs stay multiplications.
+        if (const auto sign = mass.prepared.find_first_of("\xD7*"); sign != std::string::npos)
+            mass.prepared[sign] = '+';
+    }
+    // Hyphenated formulas such as CH3-CH2-OH: the blanks are dropped by the engine.
+    std::replace(mass.prepared.begin(), mass.prepared.end(), '-', ' ');
+
+    state.numberFormat = kFixedFormat;
+    state.digits = 3;
+    state.tokenStyle = 1;
+    state.input = mass.prepared;
+    mass.code = EvaluateInput(state);
+    mass.input = state.input;
+    mass.display = state.display;
+    mass.result = state.result;
+    mass.lookupKey = readDisplay(state.display);
+    mass.molarMass = text::parseDecimal(state.result);
+    return mass;
+}
+
+} // namespace expr

@@ -1,0 +1,193 @@
+#include "expr/errors.h"
+#include "expr/preprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct NormalizeCase {
+    const char* typed;
+    const char* normalised;
+    int kind;
+};
+
+TEST(NormalizeInput, RewritesTypedCharactersAndClassifiesTheText)
+{
+    const NormalizeCase cases[] = {
+        {"5=3", "5", 0},
+        {"=5", "", 0},
+        {" \t ", "", 0},
+        {"--5", "-1*-5", 0},
+        {"2--3", "2-1*-3", 0},
+        {"1e-3+2E+5", "1e-3+2e5", 0},
+        {".5,3", "0.5.3", 0},
+        {"1,5", "1.5", 0},
+        {"_9", "2_9", 0},
+        {"3*_8", "3*2_8", 0},
+        {"3_8", "3_8", 0},
+        {"5\xD7"
+         "3\xF7"
+         "2",
+         "5*3/2", 0},
+        {"2++3", "2+3", 0},
+        {"2**3", "2^3", 0},
+        {"x**2", "x^2", 4},
+        {"x^2+2x+1", "x^2+2x+1", 4},
+        {"X^2", "X^2", 4},
+        {"3 x 4", "3x4", 2},
+        {"NaCl", "NaCl", 1}, // "a" and "l" may start function names
+        {"NCO", "NCO", 2},
+        {"sin(30)", "sin(30)", 1},
+        {"#fix 2", "#fix2", 9},
+        {"Ne", "Ne", 2}, // "e" after a letter is a letter
+        {"E", "E", 0},
+        {"2e", "2e", 0},
+        {"a<b>c?d@e\\f`g|h~i'j\"k$l%m&n:o;p", "abcdefghijklmnop", 1},
+        {"H\xE9"
+         "2O",
+         "H2O", 2},
+        {"[2]{3}!", "[2]{3}!", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string text = c.typed;
+        EXPECT_EQ(expr::NormalizeInput(text), c.kind);
+        EXPECT_EQ(text, c.normalised);
+    }
+}
+
+TEST(NormalizeInput, RefusesTextsThatDoNotFitAndKeepsThemUnchanged)
+{
+    std::string longTyped(639, '1');
+    EXPECT_EQ(expr::NormalizeInput(longTyped), expr::kErrTooLong);
+    EXPECT_EQ(longTyped.size(), 639u);
+
+    // Every "-" before another "-" grows to "-1*": 200 of them no longer fit the input field.
+    std::string grows(200, '-');
+    EXPECT_EQ(expr::NormalizeInput(grows), expr::kErrTooLong);
+
+    std::string fits(509, '7');
+    EXPECT_EQ(expr::NormalizeInput(fits), 0);
+    // Each "." after a point becomes "0.": 254 of them make 508 characters, 255 make 510.
+    std::string points(254, '.');
+    EXPECT_EQ(expr::NormalizeInput(points), 0);
+    EXPECT_EQ(points.size(), 508u);
+    std::string morePoints(255, '.');
+    EXPECT_EQ(expr::NormalizeInput(morePoints), expr::kErrTooLong);
+}
+
+TEST(EncodeFunctionNames, LongerNamesShadowTheShorterOnesInside)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"acosec(1)", ":11;(1)"},
+        {"cosec(1)", ":12;(1)"},
+        {"cos(1)", ":17;(1)"},
+        {"acosh(2)+cosh(2)", ":14;(2)+:16;(2)"},
+        {"sqrt(4)*sqr(2)", ":43;(4)*:44;(2)"},
+        {"rand(6)+ran(6)", ":52;(6)+:53;(6)"},
+        {"alog(2)+log(2)", ":47;(2)+:49;(2)"},
+        {"aln(1)+ln(1)", ":46;(1)+:48;(1)"},
+        {"arcctg1+ctg1+tg1", ":28;1+:32;1+:33;1"},
+        {"atanh0+tanh0+tan0", ":35;0+:37;0+:38;0"},
+        {"pi*ans+mem", ":61;*:62;+:63;"},
+        {"SIN(30)", "SIN(30)"},
+    };
+    for (const auto& [typed, encoded] : cases) {
+        SCOPED_TRACE(typed);
+        std::string text = typed;
+        EXPECT_EQ(expr::EncodeFunctionNames(text), std::string(typed) == "SIN(30)" ? 2 : 1);
+        EXPECT_EQ(text, encoded);
+    }
+    std::string tooLong(510, 's');
+    EXPECT_EQ(expr::EncodeFunctionNames(tooLong), expr::kErrTooLong);
+}
+
+TEST(ApplyPreviousAnswer, ContinuesFromTheAnswerOnlyWhenTheTextAsksForIt)
+{
+    struct Case {
+        const char* text;
+        const char* display;
+        const char* expected;
+        int code;
+    };
+    const Case cases[] = {
+        {"5+", "10", "5+10", 0},
+        {"+5", "10", "10+5", 0},
+        {"*2", "1 234,5", "1234.5*2", 0}, // grouped and with a decimal comma, as displayed
+        {"-5", "10", "-5", 0},            // a leading minus is a sign
+        {"_9", "10", "_9", 0},
+        {"2^", "1.5e-005", "2^1.5e-005", 0},
+        {":22;", "30", ":22;30", 0},
+        {":61;", "30", ":61;", 0}, // pi takes no argument
+        {":62;", "30", ":62;", 0},
+        {"2+3", "", "2+3", 0}, // no answer needed, none checked
+        {"+5", "", "+5", expr::kErrPreviousAnswer},
+        {"+5", "Incorrect syntax", "+5", expr::kErrPreviousAnswer},
+        {"+5", "<Complex number>", "+5", expr::kErrPreviousAnswer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.display);
+        std::string text = c.text;
+        EXPECT_EQ(expr::ApplyPreviousAnswer(text, c.display), c.code);
+        EXPECT_EQ(text, c.expected);
+    }
+    std::string full(505, '1');
+    full += '+';
+    EXPECT_EQ(expr::ApplyPreviousAnswer(full, "12345"), expr::kErrTooLong);
+}
+
+TEST(NormalizeSigns, TurnsSubtractionIntoAdditionOfANegative)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-H2O", "-1*H2O"},     {"-5", "-5"},
+        {"2-3", "2+-1*3"},      {"3-2-1", "3+-1*2+-1*1"},
+        {"2*-3", "2*-3"},       {"2^-1", "2^-1"},
+        {"2/-3", "2/-3"},       {"(-2)", "(-2)"},
+        {"2-(3)", "2+-1*(3)"},  {"2-1*-3", "2+-1*1*-3"},
+        {"1e-3", "1e-3"},       {"2-:22;30", "2+-1*:22;30"},
+        {":62;-2", ":62;-2"},   {"2:22;(30)", "2*:22;(30)"},
+        {"[1+{2}]", "(1+(2))"}, {"-:22;30", "-1*:22;30"},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        std::string work = before;
+        EXPECT_EQ(expr::NormalizeSigns(work), 0);
+        EXPECT_EQ(work, after);
+    }
+    std::string empty;
+    EXPECT_EQ(expr::NormalizeSigns(empty), expr::kErrTooLong);
+    // 509 characters fit the input, but "2-" repeated grows past the work field.
+    std::string grows;
+    while (grows.size() < 508)
+        grows += "2-";
+    grows += '2';
+    EXPECT_EQ(expr::NormalizeSigns(grows), expr::kErrTooLong);
+}
+
+TEST(DecodeFunctionNames, WritesTokensBackInEitherStyle)
+{
+    std::string bare = ":22;(30)+:43;4*:61;";
+    expr::DecodeFunctionNames(bare, 0);
+    EXPECT_EQ(bare, "sin(30)+sqrt4*pi");
+
+    std::string marked = ":22;(30)+:43;4";
+    expr::DecodeFunctionNames(marked, 1);
+    EXPECT_EQ(marked, ":sin(30)+:sqrt4");
+
+    // Any style but 0 marks the name; a wild style must not reach outside the token.
+    std::string wild = ":11;1";
+    expr::DecodeFunctionNames(wild, 7);
+    EXPECT_EQ(wild, ":acosec1");
+
+    std::string stray = ";5;:99;";
+    expr::DecodeFunctionNames(stray, 0);
+    EXPECT_EQ(stray, ";5;:99;");
+
+    std::string tight = ":11;:11;";
+    expr::DecodeFunctionNames(tight, 0, 10);
+    EXPECT_EQ(tight, "acosec:11;"); // the second name would not fit the field
+}
+
+} // namespace
