@@ -157,9 +157,10 @@ public:
     const std::string& currentReport();
 
     // --- field events ---
-    // The user changed the text of a number edit (final volume, concentrations, densities, water
-    // temperature, hydrate number): the value is taken over at once and the problem recalculated. For the
-    // input line the text is only stored and marked modified; it is evaluated on Enter or on leaving it.
+    // The text of an edit changed by the user (typing, pasting, an Edit or Insert menu command); never call it
+    // for texts the window writes from the state. A number edit (final volume, concentrations, densities,
+    // water temperature, hydrate number) takes the value over at once and recalculates. The input line only
+    // stores the text and marks it modified: it is evaluated on Enter or when it loses the focus.
     Effects typeText(Control edit, std::string_view text);
     // The edit lost the focus: a modified input line is evaluated; a number edit shows its first ',' as '.'
     // (the hydrate edit only when longer than 2 characters, and it is emptied while there is no hydrate).

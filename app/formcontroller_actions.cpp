@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kReadLength = 29; // characters of a field that are read
 constexpr std::size_t kMaxInputLength = 30;
 
-std::string description(const data::UnitEntry* unit)
+std::string unitDescription(const data::UnitEntry* unit)
 {
     return unit ? std::string(unit->description) : std::string();
 }
@@ -166,12 +166,14 @@ Effects FormController::selectUnit(Control box, int index)
     switch (box) {
     case Control::VolumeUnit0:
         p.volumeUnit[0] = index;
+        at(Control::Volume0).toolTip = unitDescription(data::volumeUnit(index));
         break;
     case Control::VolumeUnit1:
     case Control::VolumeUnit2:
         // The two result volumes share one unit.
         p.volumeUnit[1] = p.volumeUnit[2] = index;
         at(Control::VolumeUnit1).selection = at(Control::VolumeUnit2).selection = index;
+        at(Control::Volume2).toolTip = unitDescription(data::volumeUnit(index));
         break;
     case Control::ConcentrationUnit0:
     case Control::ConcentrationUnit1:
@@ -184,6 +186,7 @@ Effects FormController::selectUnit(Control box, int index)
             m_purityUnitSelection = index;
         else if (role == 1)
             m_sourceUnitSelection = index;
+        at(concentrationEdit(role)).toolTip = unitDescription(data::concentrationUnit(index));
         // The number now means a value in the new unit: read it again, which derives the density anew.
         if (role > 0 && !data::isMassFraction(index))
             at(densityEdit(role)).text.clear();

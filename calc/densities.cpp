@@ -96,7 +96,8 @@ double hydrateLimit(const SolutionProblem& problem, const data::CompoundRecord& 
 {
     if (problem.formulaWeight == 0)
         return compound.densityLimit;
-    return std::ceil(compound.densityLimit * problem.hydrateFormulaWeight / problem.formulaWeight);
+    // The ratio first: without a hydrate it is exactly 1, and the limit stays a whole number.
+    return std::ceil(compound.densityLimit * (problem.hydrateFormulaWeight / problem.formulaWeight));
 }
 
 } // namespace calc

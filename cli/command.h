@@ -15,5 +15,6 @@ struct Command {
 };
 
 Command addCompoundsCommand(CLI::App& app);
+Command addPrepareCommand(CLI::App& app);
 
 } // namespace cli

@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     commands.push_back(cli::addCompoundsCommand(app));
     commands.push_back(cli::addEvalCommand(app));
     commands.push_back(cli::addMassCommand(app));
+    commands.push_back(cli::addPrepareCommand(app));
 
     try {
         app.parse(argc, argv);

@@ -350,10 +350,9 @@ int runPrepare(const Options& o)
             const bool solid = controller.compound().sourceKind == 0;
             const std::string firstUnit = solid ? unitAbbreviation(data::massUnit(p.massUnit))
                                                 : unitAbbreviation(data::volumeUnit(p.volumeUnit[1]));
-            std::cout << resultLine(controller, Control::FirstResultLabel, Control::Volume1, text::toUtf8(firstUnit))
-                      << '\n'
+            std::cout << resultLine(controller, Control::FirstResultLabel, Control::Volume1, firstUnit) << '\n'
                       << resultLine(controller, Control::SecondResultLabel, Control::Volume2,
-                                    text::toUtf8(unitAbbreviation(data::volumeUnit(p.volumeUnit[2]))))
+                                    unitAbbreviation(data::volumeUnit(p.volumeUnit[2])))
                       << '\n';
             std::string plain;
             for (char ch : report) {

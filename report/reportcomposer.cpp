@@ -338,6 +338,11 @@ void Composer::compose()
         add("    m(%s) = %.5g g\r\n", formulaText, pureMass());
         break;
     case 4:
+        // The mass lines use the second solution in mol/L; say where that number comes from.
+        if (!isAmount(kSecond)) {
+            add("\r\nThen, we determine the concentration of the second solution\r\n\r\n");
+            molarLines(kSecond);
+        }
         add("\r\nThe amount of solute in the desired solution must be equal ");
         add("to sum amounts of %s from both sources.\r\n\r\n", formula);
         add("    m(%s) = (c0 * V0 - c2 * V2) * M(%s)\r\n", formulaText, formula);

@@ -1,0 +1,380 @@
+#include "app/formcontroller.h"
+
+#include "data/density.h"
+#include "text/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using app::Control;
+using app::FormController;
+
+std::tm fixedTime()
+{
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mday = 1;
+    return when;
+}
+
+int rowNamed(const FormController& form, std::string_view name)
+{
+    for (int i = 0; i < form.table().count(); ++i) {
+        if (form.table().row(i).name.view() == name)
+            return i;
+    }
+    ADD_FAILURE() << "no row " << name;
+    return -1;
+}
+
+struct Form : ::testing::Test {
+    FormController form{fixedTime};
+
+    const app::ControlState& operator[](Control control) const { return form.state()[control]; }
+    app::Effects enterFormula(std::string_view formula)
+    {
+        form.typeText(Control::InputLine, formula);
+        return form.enter(static_cast<int>(Control::InputLine));
+    }
+    const app::ControlState& at(Control control) const { return form.state()[control]; }
+};
+
+TEST_F(Form, StartsWithTheDefaultProblem)
+{
+    EXPECT_EQ(at(Control::Volume0).text, "1000");
+    EXPECT_EQ(at(Control::VolumeUnit0).selection, 1);
+    EXPECT_EQ(at(Control::Concentration0).text, "0.1");
+    EXPECT_EQ(at(Control::ConcentrationUnit0).selection, 5);
+    EXPECT_TRUE(at(Control::SolidRadio).checked);
+    EXPECT_TRUE(at(Control::WaterRadio).checked);
+    EXPECT_EQ(at(Control::Temperature).text, "20");
+    EXPECT_EQ(at(Control::Density2).text, "0.9982");
+    EXPECT_EQ(at(Control::Concentration1).text, "Purity of ...");
+    EXPECT_DOUBLE_EQ(form.problem().concentration[1], 100);
+    EXPECT_DOUBLE_EQ(form.problem().density[0], 0.9982);
+    for (Control c : {Control::Density0, Control::Density1, Control::Density2, Control::DensityUnit0,
+                      Control::DensityLabel1, Control::Concentration2})
+        EXPECT_FALSE(at(c).enabled) << static_cast<int>(c);
+    EXPECT_TRUE(at(Control::PurityUnit).visible);
+    EXPECT_FALSE(at(Control::ConcentrationUnit1).visible);
+    EXPECT_FALSE(at(Control::VolumeUnit1).visible);
+    EXPECT_EQ(at(Control::PurityUnit).items.size(), 4u);
+}
+
+TEST_F(Form, TypedNumbersAreTakenOverAtOnceAndTidiedOnLeaving)
+{
+    form.typeText(Control::Volume0, "12,5");
+    EXPECT_DOUBLE_EQ(form.problem().volume[0], 12.5);
+    EXPECT_EQ(at(Control::Volume0).text, "12,5");
+    form.leaveEdit(Control::Volume0);
+    EXPECT_EQ(at(Control::Volume0).text, "12.5");
+
+    form.typeText(Control::Concentration0, "1,2,3");
+    EXPECT_DOUBLE_EQ(form.problem().concentration[0], 1.2);
+    form.typeText(Control::Concentration0, "abc");
+    EXPECT_DOUBLE_EQ(form.problem().concentration[0], 0);
+}
+
+TEST_F(Form, FormulaFromTheTable)
+{
+    const auto effects = enterFormula("NaCl");
+    EXPECT_EQ(form.compound().name.view(), "Sodium chloride");
+    EXPECT_EQ(at(Control::Volume1).text, "5.8443");
+    EXPECT_EQ(at(Control::Volume2).text, "992");
+    EXPECT_EQ(at(Control::FirstResultLabel).text, "m (NaCl) =");
+    EXPECT_EQ(at(Control::SecondResultLabel).text, "V (H2O) approx. =");
+    EXPECT_EQ(at(Control::CompoundLine).text, "  Sodium chloride ");
+    EXPECT_EQ(at(Control::Concentration1).text, "100");
+    EXPECT_EQ(effects.selectDatabaseRow, rowNamed(form, "Sodium chloride"));
+    EXPECT_FALSE(effects.openMolarMassDialog);
+    // Enter moves on like Tab.
+    EXPECT_EQ(effects.focus, static_cast<int>(Control::Volume0));
+    const auto& names = at(Control::NameChoiceList).items;
+    EXPECT_NE(std::find(names.begin(), names.end(), "Common salt"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Sodium chloride"), names.end());
+}
+
+TEST_F(Form, HydrateFromTheTableAndTypedWithAStar)
+{
+    enterFormula("CuSO4");
+    EXPECT_EQ(form.compound().hydrateTenths, 50);
+    EXPECT_EQ(at(Control::HydrateEdit).text, "5");
+    EXPECT_NEAR(form.problem().hydrateFormulaWeight, form.problem().formulaWeight + 5 * 18.01528, 1e-9);
+    EXPECT_EQ(at(Control::FirstResultLabel).text, "m (CuSO4\xD7"
+                                                  "5H2O) =");
+    EXPECT_EQ(at(Control::CompoundLine).text, "  Copper(II) sulfate pentahydrate ");
+    EXPECT_TRUE(at(Control::HydrateTimesLabel).enabled);
+
+    // The star joins the water to the formula: its mass counts, and no table row has that weight.
+    enterFormula("CuSO4*5H2O");
+    EXPECT_EQ(at(Control::InputLine).text, "CuSO4+5H2O");
+    EXPECT_NEAR(form.problem().formulaWeight, 159.609 + 5 * 18.015, 0.01);
+    EXPECT_EQ(form.compound().name.view(), "Unknown compound");
+    EXPECT_EQ(form.compound().hydrateTenths, 0);
+    EXPECT_EQ(at(Control::HydrateEdit).text, "");
+}
+
+TEST_F(Form, HydrochloricAcidFromTheDatabaseDilutedWithWater)
+{
+    const auto effects = form.insertDatabaseRow(rowNamed(form, "Hydrochloric acid"));
+    EXPECT_EQ(effects.focus, static_cast<int>(Control::Volume0));
+    EXPECT_FALSE(form.state().databaseShown);
+    EXPECT_EQ(at(Control::InputLine).text, "HCl");
+    EXPECT_TRUE(at(Control::Solution1Radio).checked);
+    EXPECT_EQ(at(Control::Concentration1).text, "37.2");
+    EXPECT_TRUE(at(Control::ConcentrationUnit1).visible);
+    EXPECT_TRUE(at(Control::Density1).enabled);
+    const auto& hcl = form.compound();
+    const double density = data::SolutionDensity(37.2, hcl.densityCoefficients);
+    EXPECT_EQ(at(Control::Density1).text, text::format("%.4f", density));
+    EXPECT_EQ(at(Control::FirstResultLabel).text, "V (37.2% HCl) =");
+    const double v1 = 0.1 * form.problem().formulaWeight / (0.372 * density * 1000) * 1000;
+    EXPECT_EQ(at(Control::Volume1).text, text::format("%.5g", v1));
+    EXPECT_EQ(at(Control::Volume2).text, text::format("%.5g", 1000 - v1));
+    EXPECT_GE(hcl.tableIndex, 0);
+}
+
+TEST_F(Form, AmbiguousFormulaOffersCandidatesUntilOneIsChosen)
+{
+    const auto effects = enterFormula("C4H10O");
+    EXPECT_TRUE(effects.showCandidates);
+    EXPECT_EQ(effects.candidateCount, 3);
+    EXPECT_EQ(effects.focus, app::kDatabaseFormulaList);
+    EXPECT_TRUE(form.state().databaseShown);
+    EXPECT_LT(form.compound().tableIndex, 0);
+
+    const auto chosen = form.insertDatabaseRow(rowNamed(form, "Ethyl ether"));
+    EXPECT_TRUE(chosen.restoreDatabaseList);
+    EXPECT_EQ(form.compound().name.view(), "Ethyl ether");
+    EXPECT_EQ(at(Control::InputLine).text, "C4H10O");
+    EXPECT_GE(form.compound().tableIndex, 0);
+}
+
+TEST_F(Form, NewFormulaAfterCandidatesIsLookedUpAfresh)
+{
+    enterFormula("C4H10O");
+    enterFormula("NaCl");
+    EXPECT_EQ(form.compound().name.view(), "Sodium chloride");
+}
+
+TEST_F(Form, UnknownFormulaAsksForAMolarMass)
+{
+    const auto effects = enterFormula("Xx");
+    EXPECT_TRUE(effects.openMolarMassDialog);
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
+
+    const struct {
+        const char* mass;
+        app::MolarMassStatus status;
+    } refused[] = {{"", app::MolarMassStatus::MassEmpty},
+                   {"0.5", app::MolarMassStatus::MassStartsWithZero},
+                   {"abc", app::MolarMassStatus::MassNotANumber},
+                   {"1234567890123456789012345678901", app::MolarMassStatus::MassTooLong}};
+    for (const auto& row : refused)
+        EXPECT_EQ(form.acceptMolarMass("EDTA", row.mass).status, row.status) << row.mass;
+
+    const auto accepted = form.acceptMolarMass("EDTA", "292.24");
+    EXPECT_EQ(accepted.status, app::MolarMassStatus::Accepted);
+    EXPECT_EQ(accepted.massText, "292.24");
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 292.24);
+    EXPECT_EQ(at(Control::InputLine).text, "EDTA");
+    EXPECT_EQ(at(Control::CompoundLine).text, "  EDTA ");
+    EXPECT_EQ(std::count(at(Control::NameChoiceList).items.begin(), at(Control::NameChoiceList).items.end(), "EDTA"),
+              1);
+    EXPECT_EQ(at(Control::Volume1).text, "29.224");
+
+    // A product stays a product.
+    form.acceptMolarMass("Salt2", "2*58.44");
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 116.88);
+}
+
+TEST_F(Form, NewClearsTheCompoundAndTheDesiredDensity)
+{
+    enterFormula("NaCl");
+    form.toggleReport();
+    const auto effects = form.newProblem();
+    EXPECT_TRUE(effects.reportCleared);
+    EXPECT_EQ(effects.focus, static_cast<int>(Control::InputLine));
+    EXPECT_DOUBLE_EQ(form.problem().density[0], 0);
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
+    EXPECT_EQ(form.compound().name.view(), "");
+    EXPECT_EQ(at(Control::InputLine).text, "");
+    EXPECT_EQ(at(Control::Volume1).text, "");
+    EXPECT_EQ(at(Control::FirstResultLabel).text, "m =");
+    EXPECT_EQ(at(Control::Density0).text, "");
+    EXPECT_TRUE(at(Control::NameChoiceList).items.empty());
+    EXPECT_FALSE(form.reportCurrent());
+}
+
+TEST_F(Form, RadioButtons)
+{
+    enterFormula("NaCl");
+    form.typeText(Control::Concentration1, "50");
+    EXPECT_EQ(at(Control::Volume1).text, "11.689");
+    form.clickRadio(Control::Solution1Radio);
+    EXPECT_EQ(at(Control::Concentration1).text, "26"); // the top of the density model's range
+    const auto solid = form.clickRadio(Control::SolidRadio);
+    EXPECT_EQ(solid.focus, static_cast<int>(Control::Concentration1));
+    EXPECT_EQ(at(Control::Concentration1).text, "100");
+    EXPECT_DOUBLE_EQ(form.problem().concentration[1], 100);
+
+    form.clickRadio(Control::Solution2Radio);
+    EXPECT_TRUE(at(Control::Concentration2).enabled);
+    EXPECT_FALSE(at(Control::Temperature).enabled);
+    EXPECT_EQ(at(Control::DensityLabel2).text, "Density =");
+    EXPECT_EQ(at(Control::SecondResultLabel).text, "V (0% NaCl) =");
+    form.clickRadio(Control::WaterRadio);
+    EXPECT_TRUE(at(Control::Temperature).enabled);
+    EXPECT_EQ(at(Control::DensityLabel2).text, "Density of H2O =");
+}
+
+TEST_F(Form, PurityIsReadInTheUnitThePurityBoxShows)
+{
+    enterFormula("NaCl");
+    form.clickRadio(Control::Solution1Radio);
+    form.selectUnit(Control::ConcentrationUnit1, 5); // mol/L for the first solution
+    form.clickRadio(Control::SolidRadio);
+    EXPECT_EQ(form.problem().concentrationUnit[1], 1); // "%", as the purity box shows
+    EXPECT_EQ(at(Control::Volume1).text, "5.8443");
+}
+
+TEST_F(Form, DensityColours)
+{
+    enterFormula("HCl"); // density model up to 40 %
+    form.selectUnit(Control::ConcentrationUnit0, 1);
+    form.typeText(Control::Concentration0, "41");
+    EXPECT_EQ(at(Control::Density0).colour, app::TextColour::Red);
+    form.typeText(Control::Concentration0, "40");
+    EXPECT_EQ(at(Control::Density0).colour, app::TextColour::Default);
+    form.typeText(Control::Density0, "1.19");
+    EXPECT_DOUBLE_EQ(form.problem().density[0], -1.19);
+    EXPECT_EQ(at(Control::Density0).colour, app::TextColour::Blue);
+}
+
+TEST_F(Form, NegativeWaterVolumeIsRed)
+{
+    enterFormula("HCl");
+    form.typeText(Control::Concentration0, "20"); // mol/L: more than the stock solution holds
+    EXPECT_EQ(at(Control::Volume2).text.front(), '-');
+    EXPECT_EQ(at(Control::Volume2).colour, app::TextColour::Red);
+}
+
+TEST_F(Form, UnitBoxes)
+{
+    enterFormula("NaCl");
+    form.selectUnit(Control::MassUnit, 1); // mg
+    EXPECT_EQ(at(Control::Volume1).text, "5844.3");
+    form.selectUnit(Control::VolumeUnit2, 2); // L: both result boxes
+    EXPECT_EQ(at(Control::VolumeUnit1).selection, 2);
+    EXPECT_EQ(at(Control::Volume2).text, "0.99");
+
+    form.selectUnit(Control::DensityUnit0, 1); // g/L, all three boxes
+    EXPECT_EQ(at(Control::DensityUnit2).selection, 1);
+    EXPECT_DOUBLE_EQ(form.problem().waterDensity, 1000 * data::WaterDensity(20));
+
+    form.selectUnit(Control::TemperatureUnit, 1);
+    EXPECT_DOUBLE_EQ(form.problem().waterTemperature, 293.16);
+    EXPECT_EQ(at(Control::Temperature).text, "293.2");
+    form.selectUnit(Control::TemperatureUnit, 0);
+    EXPECT_EQ(at(Control::Temperature).text, "20");
+}
+
+TEST_F(Form, FocusChain)
+{
+    enterFormula("NaCl");
+    const auto next = [&](Control from, bool backward = false) {
+        return static_cast<Control>(form.nextFocus(static_cast<int>(from), backward));
+    };
+    EXPECT_EQ(next(Control::ConcentrationUnit0), Control::Concentration1);
+    EXPECT_EQ(next(Control::Concentration1), Control::PurityUnit);
+    EXPECT_EQ(next(Control::PurityUnit), Control::ShowReportButton);
+    EXPECT_EQ(next(Control::Volume1), Control::MassUnit);
+    EXPECT_EQ(next(Control::VolumeUnit2), Control::InputLine);
+    EXPECT_EQ(next(Control::InputLine, true), Control::ShowDatabaseButton);
+    EXPECT_EQ(next(Control::Density2, true), Control::ConcentrationUnit2);
+    EXPECT_EQ(form.nextFocus(static_cast<int>(Control::SolidRadio), false), 0);
+
+    form.selectUnit(Control::ConcentrationUnit0, 1); // a mass fraction...
+    form.typeText(Control::Density0, "0");           // ...with no density yet
+    EXPECT_EQ(next(Control::ConcentrationUnit0), Control::Density0);
+    form.clickRadio(Control::Solution1Radio);
+    form.clickRadio(Control::Solution2Radio);
+    EXPECT_EQ(next(Control::Concentration1), Control::ConcentrationUnit1);
+    EXPECT_EQ(next(Control::ConcentrationUnit1), Control::Concentration2);
+    EXPECT_EQ(next(Control::Volume1), Control::VolumeUnit1);
+
+    // Tab from an empty input line asks for a molar mass.
+    form.typeText(Control::InputLine, "");
+    EXPECT_TRUE(form.tab(static_cast<int>(Control::InputLine)).openMolarMassDialog);
+}
+
+TEST_F(Form, ReportFollowsTheProblemWhileShown)
+{
+    enterFormula("NaCl");
+    EXPECT_FALSE(form.reportCurrent());
+    const auto shown = form.toggleReport();
+    EXPECT_TRUE(shown.reportChanged);
+    EXPECT_EQ(shown.focus, app::kReportDialogButton);
+    EXPECT_TRUE(form.state().reportShown);
+    EXPECT_NE(form.report().find("5.8443"), std::string::npos);
+
+    EXPECT_TRUE(form.typeText(Control::Volume0, "500").reportChanged);
+    EXPECT_NE(form.report().find("To prepare 500 mL"), std::string::npos);
+
+    form.toggleDatabase(); // hides the report
+    EXPECT_FALSE(form.state().reportShown);
+    form.typeText(Control::Volume0, "250");
+    EXPECT_FALSE(form.reportCurrent());
+    EXPECT_NE(form.currentReport().find("To prepare 250 mL"), std::string::npos);
+    EXPECT_TRUE(form.reportCurrent());
+}
+
+TEST_F(Form, InputLineTooLong)
+{
+    form.typeText(Control::InputLine, "NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters
+    form.evaluateInput();
+    EXPECT_EQ(at(Control::InputLine).text, "Expression is too long !");
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Absurd numbers in every field and every mode must neither hang nor hit undefined behaviour (the sanitizer
+// build runs this too).
+TEST(FormRobustness, AbsurdNumbersInEveryFieldAndMode)
+{
+    const char* values[] = {"1e308", "-1e308", "1e-320", "0", "-0", "99999999999", "-5", "1,5e300"};
+    const Control edits[] = {Control::Volume0,        Control::Concentration0, Control::Concentration1,
+                             Control::Concentration2, Control::Density0,       Control::Density1,
+                             Control::Density2,       Control::Temperature,    Control::HydrateEdit};
+    for (const char* formula : {"NaCl", "HCl", "CuSO4"}) {
+        for (Control source : {Control::SolidRadio, Control::Solution1Radio}) {
+            for (Control diluent : {Control::WaterRadio, Control::Solution2Radio}) {
+                FormController form{fixedTime};
+                form.typeText(Control::InputLine, formula);
+                form.evaluateInput();
+                form.clickRadio(source);
+                form.clickRadio(diluent);
+                form.selectUnit(Control::ConcentrationUnit0, 1);
+                form.toggleReport();
+                for (Control edit : edits) {
+                    for (const char* value : values) {
+                        form.typeText(edit, value);
+                        form.leaveEdit(edit);
+                    }
+                }
+                for (int unit = 0; unit < 16; ++unit)
+                    form.selectUnit(Control::ConcentrationUnit0, unit);
+                EXPECT_FALSE(form.currentReport().empty());
+            }
+        }
+    }
+}
+
+} // namespace
