@@ -88,6 +88,7 @@ void AbbreviationsDialog::buildUi()
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(toQString(data::LoadString(10021).value_or("")));
     connect(link, &QLabel::linkActivated, this, [this] { m_openUrl(m_helpPage); });
+    layout->addWidget(link);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

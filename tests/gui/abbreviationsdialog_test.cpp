@@ -173,6 +173,7 @@ void AbbreviationsDialogTest::helpLinkOpensTheAbbreviationsPage()
     auto* link = dialog.findChild<QLabel*>("helpLink");
     QVERIFY(link);
     QVERIFY(!link->toolTip().isEmpty());
+    QVERIFY(link->y() > dialog.findChild<QPushButton*>("okButton")->geometry().bottom()); // at the bottom
     emit link->linkActivated(QStringLiteral("help"));
     QCOMPARE(opened, kHelpPage);
 }
