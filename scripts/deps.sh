@@ -9,6 +9,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev fonts-liberation
   locales-all
+  python3 python3-numpy
 )
 
 missing=()
