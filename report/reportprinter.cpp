@@ -34,6 +34,14 @@ QFont reportPrintFont()
     return font;
 }
 
+std::tm localTimeNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 bool writeReport(QWidget* owner, const QString& path, const std::string& report)
 {
     const QByteArray encoded = QFile::encodeName(path);

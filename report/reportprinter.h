@@ -17,6 +17,9 @@ class QWidget;
 
 namespace ui {
 
+// The local date and time now, for the default file name and the banner.
+std::tm localTimeNow();
+
 // Asks for a file with the save dialog (proposing "<formula>_<dd-mm-yyyy>.txt") and writes the report
 // there byte for byte. A cancelled dialog does nothing; a failed write shows a message box saying what
 // failed and where, and leaves any file already there as it was. True when the report was saved.
