@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)" --target brevant-calc
-# Until the desktop program exists, "starting Brevant" lists its compound table.
-exec build/cli/brevant-calc compounds "$@"
+cmake --build build --parallel "$(nproc)" --target brevant
+exec build/bin/brevant "$@"

@@ -3,7 +3,12 @@
 
 #include "app/formcontroller.h"
 
+#include <cstddef>
+
 namespace app {
+
+inline constexpr std::size_t kReadLength = 29;     // characters of a field that are read
+inline constexpr std::size_t kMaxInputLength = 30; // longer input lines are not evaluated
 
 Control concentrationEdit(int role);
 Control densityEdit(int role);

@@ -85,8 +85,9 @@ int massOfFormulas(const std::vector<std::string>& formulas, data::CompoundTable
 
 Command addMassCommand(CLI::App& app)
 {
-    auto* parser = app.add_subcommand("mass", "Formula mass of formulas as the input line computes it (CuSO4*5H2O is "
-                                              "the salt plus its water), and the table compounds it matches");
+    auto* parser = app.add_subcommand(
+        "mass", "Formula mass of formulas as the input line computes it (CuSO4*5H2O is "
+                "the salt plus its water), and the table compounds it matches; exit status 1 when any gave no mass");
     auto formulas = std::make_shared<std::vector<std::string>>();
     auto json = std::make_shared<bool>(false);
     parser->add_option("FORMULA", *formulas, "Formulas or expressions, at most 30 characters each")->required();

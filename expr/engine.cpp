@@ -5,6 +5,7 @@
 #include "expr/formula.h"
 #include "expr/preprocess.h"
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 

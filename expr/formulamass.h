@@ -20,10 +20,12 @@ struct FormulaMass {
     std::string prepared;
     // The engine's input text after the call ("nacl" comes back "NaCl"; after error 1013 the text as passed).
     std::string input;
-    std::string display;  // display text (fixed format, 3 decimals) or the error message
-    std::string result;   // result text (full precision) or the error message
-    double lookupKey = 0; // display read with text::parseDecimal (an error message reads as 0)
-    double molarMass = 0; // result read the same way
+    std::string display; // display text (fixed format, 3 decimals) or the error message
+    std::string result;  // result text (full precision) or the error message
+    // The display read with text::parseDecimal, group blanks removed and a decimal comma read as a point (an
+    // error message reads as 0).
+    double lookupKey = 0;
+    double molarMass = 0; // the result read with text::parseDecimal
     int code = 0;         // EvaluateInput's return value
 };
 

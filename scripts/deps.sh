@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev fonts-liberation
   locales-all
   python3 python3-numpy
+  xdg-utils  # xdg-open: Online Help opens its page in the desktop's browser
 )
 
 missing=()

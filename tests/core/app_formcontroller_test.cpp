@@ -333,6 +333,22 @@ TEST_F(Form, ReportFollowsTheProblemWhileShown)
     EXPECT_TRUE(form.reportCurrent());
 }
 
+TEST_F(Form, NameChoiceList)
+{
+    EXPECT_EQ(form.openNameList().focus, static_cast<int>(Control::NameChoiceList));
+    EXPECT_FALSE(at(Control::CompoundLine).visible);
+    EXPECT_TRUE(at(Control::NameChoiceList).visible);
+    EXPECT_TRUE(at(Control::NameChoiceList).items.empty());
+    form.chooseName("My salt");
+    EXPECT_EQ(at(Control::CompoundLine).text, "  My salt ");
+    EXPECT_TRUE(at(Control::CompoundLine).visible);
+    EXPECT_FALSE(at(Control::NameChoiceList).visible);
+    EXPECT_EQ(at(Control::NameChoiceList).items, std::vector<std::string>{"My salt"});
+    // The record's name field holds 61 characters.
+    form.chooseName(std::string(80, 'x'));
+    EXPECT_EQ(form.compound().name.view().size(), 61u);
+}
+
 TEST_F(Form, InputLineTooLong)
 {
     form.typeText(Control::InputLine, "NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters

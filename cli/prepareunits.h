@@ -1,5 +1,4 @@
-// "brevant-calc prepare": sets up one solution problem through the form's controller, in the form's own
-// order, and prints the results and the laboratory report (or the whole state as JSON).
+// Values with units as "brevant-calc prepare" takes them: "250 mL", "0,5 mol/L", "25 degC".
 #pragma once
 
 #include <optional>
@@ -20,5 +19,8 @@ std::optional<ValueWithUnit> splitValue(std::string_view text);
 // "degF", "C", "F"); -1 when the table has no such unit. `table` is one of "volume", "concentration",
 // "purity", "density", "temperature", "mass".
 int unitIndex(std::string_view table, std::string_view spelling);
+
+// The accepted spellings of a unit table, for messages.
+std::string acceptedUnits(std::string_view table);
 
 } // namespace cli

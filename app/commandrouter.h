@@ -1,0 +1,114 @@
+// The one place where commands run. Menu items, accelerators, the push buttons and the companion dialogs
+// (through their commandRequested(ui::Command) signal) all end in CommandRouter::run.
+//
+// One request: the input line's text goes to the form controller, which evaluates it with the expression
+// engine (formula mass), looks the compound up, derives the densities, runs the quantity calculation and
+// marks or recomposes the report; the router then applies the new form state and what the controller asks
+// of the windows (focus, dialogs, the report).
+//
+// The router owns the state of the program: the form controller (problem, current compound, working table,
+// report) and the shell flags.
+#pragma once
+
+#include "app/command.h"
+#include "app/commandtable.h"
+#include "app/formcontroller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace ui {
+
+class AcceleratorFilter;
+class FormBinding;
+class MainWindow;
+
+class CommandRouter : public QObject {
+    Q_OBJECT
+public:
+    explicit CommandRouter(MainWindow& window, app::ReportClock clock = {});
+    ~CommandRouter() override;
+
+    // Runs the command; the result is 1 for Online Help and 0 for every other command.
+    int run(Command command);
+    // Computes the enabling and the check marks of the menu items (when a popup opens).
+    void refreshStates();
+    // Whether the command can run now: the commands that show a dialog need that dialog.
+    bool available(Command command) const;
+
+    app::FormController& controller() { return m_controller; }
+    FormBinding& binding() { return *m_binding; }
+    bool topmost() const { return m_topmost; }
+
+    // A companion dialog that sends commands to the main window.
+    template <typename Dialog>
+    void connectDialog(Dialog* dialog)
+    {
+        connect(dialog, &Dialog::commandRequested, this, [this](Command command) { run(command); });
+    }
+    // The companion windows; until one is set, its commands are unavailable and their menu items and
+    // buttons disabled. The router shows, places and hides them; when one hides itself, the router notes it.
+    // showBeside, when given, shows the window beside the main window's frame rectangle itself (with the gap
+    // between the two); otherwise the router places it and gives it the main window's size.
+    using ShowBeside = std::function<void(const QRect& mainFrame, int gap)>;
+    void setReportWindow(QWidget* window, ShowBeside showBeside = {});
+    void setDatabaseWindow(QWidget* window, ShowBeside showBeside = {});
+    // The molar-mass dialog: runs it modally over the main window.
+    void setMolarMassDialog(std::function<void()> exec);
+
+    // How Online Help opens its page (QDesktopServices::openUrl unless replaced).
+    void setUrlOpener(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }
+    // The folder of the help pages: share/brevant/help beside the program's bin folder, which holds in the
+    // build tree as well as when installed.
+    static QString helpBase();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    // What the controller asks of the companion windows; their owners connect to these.
+    void reportChanged();               // show FormController::report() anew
+    void reportCleared();               // empty the report window
+    void databaseCandidates(int count); // list the first count positions of the display order
+    void databaseRestore();             // list the whole table again
+    void databaseSelectRow(int position);
+    void companionFocusRequested(int controlId); // 4004 the report's button, 5002 the database's list
+
+private:
+    void handle(const app::Effects& effects);
+    void shutDown();
+    void refreshButtons();
+    void syncCompanions();
+    void showBeside(QWidget* companion, const ShowBeside& show);
+    void runEdit(Command command);
+    void alwaysOnTop();
+    void openHelp();
+    void showAbout();
+
+    MainWindow& m_window;
+    app::FormController m_controller;
+    std::unique_ptr<FormBinding> m_binding;
+    std::unique_ptr<AcceleratorFilter> m_accelerators;
+    QPointer<QWidget> m_lastFocus; // the control Edit commands act on, whichever window it is in
+    QPointer<QWidget> m_reportWindow;
+    QPointer<QWidget> m_databaseWindow;
+    ShowBeside m_showReport;
+    ShowBeside m_showDatabase;
+    std::function<void()> m_molarMassDialog;
+    std::function<bool(const QUrl&)> m_openUrl;
+    bool m_topmost = false;
+};
+
+// Where a companion window goes beside the main window (its outer rectangle): to the right when more than
+// 324 pixels remain between the main window's right edge and the screen's, else to the left; the gap is
+// added between the two.
+QPoint companionPosition(const QRect& mainFrame, int screenWidth, int gap);
+
+} // namespace ui

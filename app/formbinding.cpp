@@ -1,0 +1,238 @@
+#include "app/formbinding.h"
+
+#include "app/mainwindow.h"
+#include "app/namechoicelist.h"
+#include "app/textconv.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+using app::Control;
+
+const QColor kBlue(64, 64, 255);
+const QColor kRed(255, 0, 0);
+
+QStringList toQStrings(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << toQString(text);
+    return list;
+}
+
+QStringList itemsOf(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+// Text and background of an edit. Disabled edits keep the style's grey, as only an enabled edit asks for
+// its colours.
+void applyColours(QWidget& widget, app::TextColour colour, app::Background background)
+{
+    QPalette palette = widget.parentWidget()->palette();
+    const QColor text = colour == app::TextColour::Blue  ? kBlue
+                        : colour == app::TextColour::Red ? kRed
+                                                         : palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = background == app::Background::White        ? QColor(Qt::white)
+                        : background == app::Background::ButtonFace ? palette.color(QPalette::Active, QPalette::Button)
+                                                                    : palette.color(QPalette::Active, QPalette::Base);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, base);
+    }
+    if (widget.palette() != palette)
+        widget.setPalette(palette);
+}
+
+// Labels that end in an ellipsis when their text is wider than they are; the whole text stays readable in
+// the "fullText" property.
+bool elides(Control control)
+{
+    return control == Control::HydrateFormulaLabel || control == Control::FirstResultLabel ||
+           control == Control::SecondResultLabel;
+}
+
+// A tip wider than 225 pixels wraps at that width, as the form's tips always have; shorter ones stay plain.
+QString wrappedTip(const QString& tip)
+{
+    constexpr int kMaxTipWidth = 225;
+    const QFontMetrics metrics(QToolTip::font());
+    const QStringList lines = tip.split('\n');
+    const bool wide = std::any_of(lines.begin(), lines.end(), [&metrics](const QString& line) {
+        return metrics.horizontalAdvance(line) > kMaxTipWidth;
+    });
+    if (!wide)
+        return tip;
+    return QString("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+        .arg(kMaxTipWidth)
+        .arg(tip.toHtmlEscaped().replace('\n', "<br>"));
+}
+
+} // namespace
+
+FormBinding::FormBinding(app::FormController& controller, MainWindow& window,
+                         std::function<void(const app::Effects&)> effects)
+    : m_controller(controller), m_window(window), m_effects(std::move(effects))
+{
+    connectWidgets();
+    applyState();
+}
+
+int FormBinding::focusedControl() const
+{
+    return m_window.controlId(QApplication::focusWidget());
+}
+
+bool FormBinding::focusControl(int controlId, bool selectAll)
+{
+    QWidget* widget = m_window.control(controlId);
+    if (widget == nullptr)
+        return false;
+    widget->setFocus(Qt::TabFocusReason);
+    if (selectAll) {
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->selectAll();
+        else if (auto* names = qobject_cast<NameChoiceList*>(widget))
+            names->edit()->selectAll();
+    }
+    return true;
+}
+
+void FormBinding::handle(const app::Effects& effects)
+{
+    // The receiver applies the new form state first, then the effects.
+    m_effects(effects);
+}
+
+void FormBinding::connectWidgets()
+{
+    for (Control control : app::allControls()) {
+        QWidget* widget = m_window.control(static_cast<int>(control));
+        if (widget == nullptr)
+            continue;
+        if (control == Control::CompoundLine || control == Control::SourceLabel) {
+            widget->installEventFilter(this);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            line->installEventFilter(this);
+            connect(line, &QLineEdit::textChanged, this, [this, control](const QString& text) {
+                if (!m_applying)
+                    handle(m_controller.typeText(control, fromQString(text)));
+            });
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            connect(box, &QComboBox::activated, this,
+                    [this, control](int index) { handle(m_controller.selectUnit(control, index)); });
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            connect(radio, &QRadioButton::clicked, this, [this, control] { handle(m_controller.clickRadio(control)); });
+        } else if (auto* names = qobject_cast<NameChoiceList*>(widget)) {
+            connect(names, &NameChoiceList::left, this,
+                    [this, names] { handle(m_controller.chooseName(fromQString(names->text()))); });
+            connect(names, &NameChoiceList::accepted, this, [this] { handle(m_controller.acceptNameList()); });
+        }
+    }
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hiding or showing controls while the form state is applied can move the focus in passing; those moves
+    // are not the user's.
+    if (m_applying)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto control = static_cast<Control>(m_window.controlId(widget));
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (control == Control::CompoundLine)
+            handle(m_controller.openNameList());
+        break;
+    case QEvent::FocusOut:
+        // Opening a menu or a drop-down list does not leave the edit.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && control != Control::CompoundLine)
+            handle(m_controller.leaveEdit(control, focusedControl()));
+        break;
+    case QEvent::MouseButtonPress:
+        if (control == Control::SourceLabel)
+            handle(m_controller.openNameList());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FormBinding::applyState()
+{
+    const bool wasApplying = m_applying;
+    m_applying = true;
+    for (const auto& [control, state] : m_controller.state().controls)
+        applyControl(control, state);
+    m_applying = wasApplying;
+}
+
+void FormBinding::applyControl(Control control, const app::ControlState& state)
+{
+    QWidget* widget = m_window.control(static_cast<int>(control));
+    if (widget == nullptr)
+        return;
+    const QString text = toQString(state.text);
+
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        if (line->text() != text)
+            line->setText(text);
+        applyColours(*line, state.colour, state.background);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        const QStringList items = toQStrings(state.items);
+        if (!items.isEmpty() && itemsOf(*box) != items) {
+            box->clear();
+            box->addItems(items);
+            box->setMaxVisibleItems(static_cast<int>(items.size()));
+        }
+        if (state.selection >= 0 && box->currentIndex() != state.selection)
+            box->setCurrentIndex(state.selection);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QString shown = text;
+        if (elides(control)) {
+            label->setProperty("fullText", text);
+            shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+        }
+        if (label->text() != shown)
+            label->setText(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (!text.isEmpty() && button->text() != text)
+            button->setText(text);
+        if (qobject_cast<QRadioButton*>(button) != nullptr && state.checked && !button->isChecked())
+            button->setChecked(true);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (group->title() != text)
+            group->setTitle(text);
+    } else if (auto* names = qobject_cast<NameChoiceList*>(widget)) {
+        names->setItems(toQStrings(state.items));
+        names->setText(text);
+    }
+
+    if (widget->isEnabled() != state.enabled)
+        widget->setEnabled(state.enabled);
+    if (widget->isHidden() == state.visible)
+        widget->setVisible(state.visible);
+    const QString tip = wrappedTip(toQString(state.toolTip));
+    if (widget->toolTip() != tip)
+        widget->setToolTip(tip);
+}
+
+} // namespace ui

@@ -1,0 +1,47 @@
+// Wires the main form to the form controller: every widget event goes to the controller, and what the
+// controller then reports (texts, selections, enabling, visibility, tooltips, colours) is applied to the
+// widgets. The binding adds only what is Qt's: which widget has the focus and what is selected in it.
+#pragma once
+
+#include "app/formcontroller.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+class MainWindow;
+
+class FormBinding : public QObject {
+    Q_OBJECT
+public:
+    // effects receives what each event asks beyond the form (focus, dialogs, the report); it applies the new
+    // form state (applyState) before anything else.
+    FormBinding(app::FormController& controller, MainWindow& window, std::function<void(const app::Effects&)> effects);
+
+    // Makes the widgets show the controller's form state.
+    void applyState();
+    // The control number of the focused widget of the form, or 0 when the focus is elsewhere.
+    int focusedControl() const;
+    // Moves the focus to a control of the form, selecting its text on request; false for a number outside
+    // the form.
+    bool focusControl(int controlId, bool selectAll);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectWidgets();
+    void handle(const app::Effects& effects);
+    void applyControl(app::Control control, const app::ControlState& state);
+
+    app::FormController& m_controller;
+    MainWindow& m_window;
+    std::function<void(const app::Effects&)> m_effects;
+    bool m_applying = false; // set while the binding itself changes widgets: their signals are not the user's
+};
+
+} // namespace ui

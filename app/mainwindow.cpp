@@ -1,0 +1,112 @@
+#include "app/mainwindow.h"
+
+#include "app/namechoicelist.h"
+#include "app/widgettable.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRect>
+
+namespace ui {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("mainWindow");
+    setWindowTitle("Brevant");
+    auto* form = new QWidget(this);
+    form->setObjectName("form");
+    form->setFixedSize(kFormWidth, kFormHeight);
+    setCentralWidget(form);
+    buildForm(form);
+    buildMenus();
+    // Caption, system menu and minimise box; neither sizing border nor maximise box: the form has one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* MainWindow::control(int id) const
+{
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLineEdit* MainWindow::inputLine() const
+{
+    return static_cast<QLineEdit*>(m_controls.at(1310));
+}
+
+NameChoiceList* MainWindow::nameChoiceList() const
+{
+    return static_cast<NameChoiceList*>(m_controls.at(1380));
+}
+
+int MainWindow::controlId(const QWidget* widget) const
+{
+    for (const auto& [id, control] : m_controls) {
+        if (widget != nullptr && (control == widget || control->isAncestorOf(widget)))
+            return id;
+    }
+    return 0;
+}
+
+std::vector<QAction*> MainWindow::actions(Command command) const
+{
+    std::vector<QAction*> found;
+    for (const auto& [each, action] : m_actions) {
+        if (each == command)
+            found.push_back(action);
+    }
+    return found;
+}
+
+void MainWindow::buildMenus()
+{
+    for (const auto& [which, title] : menuPopups()) {
+        QMenu* menu = menuBar()->addMenu(fromView(title));
+        menu->setObjectName(fromView(title).remove('&').toLower() + "Menu");
+        m_popups[which] = menu;
+        connect(menu, &QMenu::aboutToShow, this, [this, which] { emit popupAboutToShow(which); });
+    }
+    for (const CommandRow& row : commandTable()) {
+        if (row.popup == MenuPopup::None)
+            continue;
+        QMenu* menu = m_popups.at(row.popup);
+        if (row.separatorBefore)
+            menu->addSeparator();
+        // The text carries the shortcut after its tab, as the menu shows it; the keys themselves are the
+        // accelerator filter's, so that they work from every window of the program.
+        QAction* action = menu->addAction(fromView(row.text));
+        const Command command = row.command;
+        connect(action, &QAction::triggered, this, [this, command] { emit commandRequested(command); });
+        m_actions.emplace_back(command, action);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}
+
+QPoint mainWindowPosition(const QRect& screen, int captionHeight)
+{
+    // Integer division truncating toward zero, as the layout has always been computed.
+    const int height = captionHeight + 470;
+    return {screen.x() + screen.width() / 2 - 162, screen.y() + screen.height() / 2 - height / 2};
+}
+
+} // namespace ui

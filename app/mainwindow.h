@@ -1,0 +1,65 @@
+// The main window: the fixed-size form with every input and result control, and the menu bar. It builds and
+// lays out its widgets; what the widgets show and what their events do is the form binding's and the
+// command router's business.
+#pragma once
+
+#include "app/command.h"
+#include "app/commandtable.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QLineEdit;
+
+namespace ui {
+
+class NameChoiceList;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The control with that number (1310, 1400, ... as in the widget table), or nullptr.
+    QWidget* control(int controlId) const;
+    // The number of a control of the form, or 0 for any other widget.
+    int controlId(const QWidget* widget) const;
+    QLineEdit* inputLine() const;
+    NameChoiceList* nameChoiceList() const;
+
+    // The menu items that run the command (two for 2287), in menu order.
+    std::vector<QAction*> actions(Command command) const;
+    QMenu* popup(MenuPopup popup) const { return m_popups.at(popup); }
+
+    // The size the window keeps: the form below the menu bar.
+    static constexpr int kFormWidth = 321;
+    static constexpr int kFormHeight = 444;
+
+signals:
+    // A menu item or a push button asks for a command.
+    void commandRequested(ui::Command command);
+    // A popup of the menu bar is about to open: its items' enabling and check marks must be computed now.
+    void popupAboutToShow(ui::MenuPopup popup);
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildForm(QWidget* form);
+    void buildMenus();
+
+    std::map<int, QWidget*> m_controls;
+    std::map<MenuPopup, QMenu*> m_popups;
+    std::vector<std::pair<Command, QAction*>> m_actions;
+};
+
+// Where the window goes: horizontally centred with the old integer rounding (half the screen width minus
+// 162), vertically centred for the outer height caption + 470. The result can be negative on a tiny screen.
+QPoint mainWindowPosition(const QRect& screen, int captionHeight);
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#include "app/namechoicelist.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+NameChoiceList::NameChoiceList(QWidget* parent)
+    : QFrame(parent), m_edit(new QLineEdit(this)), m_list(new QListWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_list, 1);
+    m_list->setSortingEnabled(true);
+    m_list->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_edit);
+
+    connect(m_list, &QListWidget::currentTextChanged, this, [this](const QString& entry) {
+        if (!entry.isEmpty())
+            m_edit->setText(entry);
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_edit->setText(item->text());
+        emit accepted();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* w) { return w != nullptr && (w == this || isAncestorOf(w)); };
+        if (isVisible() && inside(old) && !inside(now))
+            emit left();
+    });
+}
+
+QString NameChoiceList::text() const
+{
+    return m_edit->text();
+}
+
+void NameChoiceList::setText(const QString& text)
+{
+    if (m_edit->text() != text)
+        m_edit->setText(text);
+}
+
+QStringList NameChoiceList::items() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_list->count(); ++i)
+        entries << m_list->item(i)->text();
+    return entries;
+}
+
+void NameChoiceList::setItems(const QStringList& entries)
+{
+    QStringList sorted = entries;
+    sorted.sort();
+    if (items() == sorted)
+        return;
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    m_list->addItems(entries);
+}
+
+} // namespace ui
