@@ -50,7 +50,8 @@ constexpr int kButtonRowWidth = 145 + kButtonWidth;
 // The size the window has by itself: the text as wide as the button row, and tall enough to read.
 constexpr int kDesignWidth = 2 * kMargin + 206;
 constexpr int kDesignHeight = kEditY + 240 + kButtonGap + kButtonHeight + kBottomMargin;
-constexpr int kMinimumWidth = 2 * kMargin + kButtonRowWidth;
+// The button row narrows with the window down to three quarters of its width.
+constexpr int kMinimumWidth = 2 * kMargin + kButtonRowWidth * 3 / 4;
 constexpr int kMinimumHeight = kEditY + 60 + kButtonGap + kButtonHeight + kBottomMargin;
 
 // The report's CR LF line ends as the text control keeps them.
@@ -105,10 +106,13 @@ void ReportWindow::layOut()
 
     const QPoint button = dialogUnitsToPixels(kButtonWidth, kButtonHeight);
     const int buttonY = height - margin.y() - button.y();
-    const int rowX = (width - dialogUnitsToPixels(kButtonRowWidth, 0).x()) / 2;
+    const int fullRow = dialogUnitsToPixels(kButtonRowWidth, 0).x();
+    const int rowWidth = std::min(fullRow, width - 2 * margin.x());
+    const int rowX = (width - rowWidth) / 2;
+    const auto scaled = [&](int dialogUnitsX) { return dialogUnitsToPixels(dialogUnitsX, 0).x() * rowWidth / fullRow; };
     for (const ButtonRow& row : kButtons) {
         auto* widget = findChild<QPushButton*>(QString::fromLatin1(row.objectName));
-        widget->setGeometry(rowX + dialogUnitsToPixels(row.x, 0).x(), buttonY, button.x(), button.y());
+        widget->setGeometry(rowX + scaled(row.x), buttonY, scaled(kButtonWidth), button.y());
     }
 
     const int editY = dialogUnitsToPixels(0, kEditY).y();
