@@ -62,6 +62,8 @@ public:
     void setDatabaseWindow(QWidget* window, ShowBeside showBeside = {});
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
+    // Shows what a dialog's use of the controller changed (the form, the report, the focus).
+    void apply(const app::Effects& effects) { handle(effects); }
 
     // How Online Help opens its page (QDesktopServices::openUrl unless replaced).
     void setUrlOpener(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }

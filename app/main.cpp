@@ -2,6 +2,7 @@
 #include "app/command.h"
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
+#include "report/reportconnections.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     try {
         window = std::make_unique<ui::MainWindow>();
         router = std::make_unique<ui::CommandRouter>(*window);
+        ui::attachReportWindow(*router, *window);
+        ui::attachAbbreviationsDialog(*router, *window);
     } catch (const std::bad_alloc&) {
         reportStartupFailure(QMessageBox::Critical, QString(), "Error!  Memory could not be allocated");
         return 1;
