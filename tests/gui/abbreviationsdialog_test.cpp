@@ -1,4 +1,8 @@
 #include "app/abbreviationsdialog.h"
+#include "app/commandrouter.h"
+#include "app/mainwindow.h"
+#include "report/reportconnections.h"
+#include "tests/gui/modaldialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +46,7 @@ private slots:
     void answersOverLongFieldsWithError();
     void cancelEmptiesTheResults();
     void helpLinkOpensTheAbbreviationsPage();
+    void opensByItselfForAFormulaWithoutMass();
 };
 
 void AbbreviationsDialogTest::namesAnUnknownFormula()
@@ -176,6 +181,47 @@ void AbbreviationsDialogTest::helpLinkOpensTheAbbreviationsPage()
     QVERIFY(link->y() > dialog.findChild<QPushButton*>("okButton")->geometry().bottom()); // at the bottom
     emit link->linkActivated(QStringLiteral("help"));
     QCOMPARE(opened, kHelpPage);
+}
+
+void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
+{
+    ui::MainWindow window;
+    ui::CommandRouter router(window);
+    ui::attachAbbreviationsDialog(router, window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const app::FormController& controller = router.controller();
+
+    QString title;
+    QString shownMass;
+    whenModal<ui::AbbreviationsDialog>([&](ui::AbbreviationsDialog* dialog) {
+        title = dialog->windowTitle();
+        shownMass = dialog->molarMassEdit()->text();
+        typeMolarMass(*dialog, "292.24");
+    });
+    auto* input = qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::InputLine)));
+    input->setFocus();
+    QTest::keyClicks(input, "EDTA");
+    QTest::keyClick(input, Qt::Key_Return);
+    QCOMPARE(title, QStringLiteral("Unknown Empirical Formula"));
+    QCOMPARE(shownMass, QStringLiteral("0"));
+    QCOMPARE(input->text(), QStringLiteral("EDTA"));
+    QCOMPARE(controller.problem().formulaWeight, 292.24);
+    QVERIFY(controller.state()[Control::CompoundLine].text.find("EDTA") != std::string::npos);
+    QVERIFY(!controller.state()[Control::Volume1].text.empty()); // calculated with the new molar mass
+    auto* volume = qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume0)));
+    QCOMPARE(window.focusWidget(), volume);
+    QCOMPARE(volume->selectedText(), volume->text());
+
+    // F8 opens it again; Cancel empties the two results.
+    whenModal<ui::AbbreviationsDialog>([](ui::AbbreviationsDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+    });
+    QTest::keyClick(input, Qt::Key_F8);
+    QVERIFY(controller.state()[Control::Volume1].text.empty());
+    QVERIFY(controller.state()[Control::Volume2].text.empty());
+    QVERIFY(qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume1)))->text().isEmpty());
+    QCOMPARE(controller.problem().formulaWeight, 292.24);
 }
 
 QTEST_MAIN(AbbreviationsDialogTest)

@@ -1,6 +1,12 @@
+#include "app/commandrouter.h"
+#include "app/mainwindow.h"
+#include "app/textconv.h"
+#include "report/reportconnections.h"
 #include "report/reportprinter.h"
 #include "report/reportwindow.h"
+#include "tests/gui/modaldialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -36,26 +42,10 @@ std::tm fifthOfDecember()
     return t;
 }
 
-// Runs `handle` on the next modal dialog of type T as soon as it is open (the code under test blocks in
-// its exec()). A dialog that `handle` leaves open (a failed check) is cancelled, so the test cannot hang.
-template <typename T>
-void whenModal(std::function<void(T*)> handle)
+// The composed report as the report window and the clipboard show it.
+QString shown(const std::string& report)
 {
-    auto* poll = new std::function<void(int)>;
-    *poll = [handle, poll](int triesLeft) {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            QPointer<QDialog> guard(dialog);
-            handle(dialog);
-            if (guard && guard->isVisible())
-                guard->reject();
-            delete poll;
-        } else if (triesLeft > 0) {
-            QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
-        } else {
-            delete poll;
-        }
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(500); });
+    return ui::toQString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QByteArray readAll(const QString& path)
@@ -84,6 +74,7 @@ private slots:
     void printsThroughThePrintDialog();
     void savesUnderASafeNameInTheChosenFolder();
     void failedSaveKeepsTheFileAndSaysSo();
+    void showsTheComposedReportBesideTheMainWindow();
 };
 
 void ReportWindowTest::showsTheBannerWithTheCaretAtTheEnd()
@@ -285,6 +276,69 @@ void ReportWindowTest::failedSaveKeepsTheFileAndSaysSo()
         QVERIFY(message.contains("locked"));
         QCOMPARE(readAll(locked + "/old.txt"), QByteArray("old"));
     }
+}
+
+void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
+{
+    ui::MainWindow window;
+    ui::CommandRouter router(window);
+    ui::ReportWindow* report = ui::attachReportWindow(router, window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!report->isVisible());
+    QVERIFY(report->text().contains("== Brevant - Laboratory Report =="));
+    router.refreshStates();
+    for (const ui::Command command :
+         {ui::Command::ShowReport, ui::Command::SaveReport, ui::Command::PrintReport, ui::Command::CopyReport}) {
+        for (QAction* action : window.actions(command))
+            QVERIFY(action->isEnabled());
+    }
+    QVERIFY(window.control(static_cast<int>(ui::Command::ShowReportButton))->isEnabled());
+
+    auto* input = qobject_cast<QLineEdit*>(window.control(1310));
+    input->setFocus();
+    QTest::keyClicks(input, "NaCl");
+    QTest::keyClick(input, Qt::Key_Return);
+    QTest::keyClick(input, Qt::Key_F10);
+    QVERIFY(report->isVisible());
+    QVERIFY(router.controller().state().reportShown);
+    QCOMPARE(report->text(), shown(router.controller().report()));
+    QVERIFY(report->text().contains("NaCl"));
+    const QRect main = window.frameGeometry();
+    const QRect beside = report->frameGeometry();
+    QCOMPARE(beside.top(), main.top());
+    QVERIFY(beside.left() > main.right() || beside.right() < main.left());
+
+    // Every recalculation while the window is shown puts the new report into it.
+    auto* volume = qobject_cast<QLineEdit*>(window.control(1400));
+    volume->setFocus();
+    volume->selectAll();
+    QTest::keyClicks(volume, "250");
+    QCOMPARE(report->text(), shown(router.controller().report()));
+    QVERIFY(report->text().contains("250"));
+
+    // What the user types into the window is shown only; Copy Report takes the composed report.
+    report->reportEdit()->setPlainText("typed by the user");
+    router.run(ui::Command::CopyReport);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown(router.controller().report()));
+
+    QTest::mouseClick(report->findChild<QPushButton*>("hideButton"), Qt::LeftButton);
+    QVERIFY(!report->isVisible());
+    QVERIFY(!router.controller().state().reportShown);
+
+    // Hidden, the report goes stale; Copy Report composes it first.
+    volume->setFocus();
+    volume->selectAll();
+    QTest::keyClicks(volume, "750");
+    QTest::keyClick(volume, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains("750"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown(router.controller().report()));
+
+    // F10 twice shows and hides the window.
+    QTest::keyClick(input, Qt::Key_F10);
+    QVERIFY(report->isVisible());
+    QTest::keyClick(input, Qt::Key_F10);
+    QVERIFY(!report->isVisible());
 }
 
 QTEST_MAIN(ReportWindowTest)
