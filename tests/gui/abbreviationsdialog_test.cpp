@@ -189,6 +189,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     ui::CommandRouter router(window);
     ui::attachAbbreviationsDialog(router, window);
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const app::FormController& controller = router.controller();
 

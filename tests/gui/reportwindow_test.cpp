@@ -284,6 +284,7 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     ui::CommandRouter router(window);
     ui::ReportWindow* report = ui::attachReportWindow(router, window);
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!report->isVisible());
     QVERIFY(report->text().contains("== Brevant - Laboratory Report =="));
