@@ -340,6 +340,19 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     QVERIFY(report->isVisible());
     QTest::keyClick(input, Qt::Key_F10);
     QVERIFY(!report->isVisible());
+
+    // F9 while the report is shown swaps it for the database window, F10 swaps back.
+    QWidget database;
+    router.setDatabaseWindow(&database);
+    QTest::keyClick(input, Qt::Key_F10);
+    QVERIFY(report->isVisible());
+    QTest::keyClick(input, Qt::Key_F9);
+    QVERIFY(database.isVisible());
+    QVERIFY(!report->isVisible());
+    QVERIFY(!router.controller().state().reportShown);
+    QTest::keyClick(input, Qt::Key_F10);
+    QVERIFY(report->isVisible());
+    QVERIFY(!database.isVisible());
 }
 
 QTEST_MAIN(ReportWindowTest)
