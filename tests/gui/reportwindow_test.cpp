@@ -305,6 +305,7 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     QVERIFY(router.controller().state().reportShown);
     QCOMPARE(report->text(), shown(router.controller().report()));
     QVERIFY(report->text().contains("NaCl"));
+    QCOMPARE(report->focusWidget(), report->findChild<QPushButton*>("hideButton"));
     const QRect main = window.frameGeometry();
     const QRect beside = report->frameGeometry();
     QCOMPARE(beside.top(), main.top());
