@@ -5,7 +5,6 @@
 #include "data/strings.h"
 #include "report/reportfile.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -47,7 +46,7 @@ constexpr ButtonRow kButtons[] = {
 };
 constexpr int kReportEditId = 4005;
 constexpr int kButtonRowWidth = 145 + kButtonWidth;
-// The size the window has by itself: the text as wide as the button row, and tall enough to read.
+// The size the window has until the main window sizes it: the report text at 206 x 240 units.
 constexpr int kDesignWidth = 2 * kMargin + 206;
 constexpr int kDesignHeight = kEditY + 240 + kButtonGap + kButtonHeight + kBottomMargin;
 // The button row narrows with the window down to three quarters of its width.
