@@ -5,6 +5,9 @@
 #include "app/editcommands.h"
 #include "app/formbinding.h"
 #include "app/mainwindow.h"
+#include "app/textconv.h"
+#include "report/reportfile.h"
+#include "report/reportprinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,9 +77,16 @@ int CommandRouter::run(Command command)
         handle(m_controller.newProblem());
         break;
     case SaveReport:
-    case PrintReport:
+        // The composed report, never what the user typed into the report window.
+        saveReport(&m_window, m_controller.currentReport(), m_controller.compound().formula.view(), localTimeNow());
+        break;
+    case PrintReport: {
+        const std::string name = report::defaultFileName(m_controller.compound().formula.view(), localTimeNow());
+        printReport(&m_window, m_controller.currentReport(), toQString(name));
+        break;
+    }
     case CopyReport:
-        // Served by the report window's output routines once it is set.
+        copyReport(m_controller.currentReport());
         break;
     case Exit:
         m_window.close();
@@ -269,11 +279,6 @@ bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
             m_controller.hideDatabase();
     }
     return false;
-}
-
-void CommandRouter::insertDatabaseRow(int row)
-{
-    handle(m_controller.insertDatabaseRow(row));
 }
 
 void CommandRouter::setMolarMassDialog(std::function<void()> exec)

@@ -60,10 +60,10 @@ public:
     using ShowBeside = std::function<void(const QRect& mainFrame, int gap)>;
     void setReportWindow(QWidget* window, ShowBeside showBeside = {});
     void setDatabaseWindow(QWidget* window, ShowBeside showBeside = {});
-    // The database window hands over row `row` of the working table (its Insert, Enter or double click).
-    void insertDatabaseRow(int row);
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
+    // Shows what a dialog's use of the controller changed (the form, the report, the focus).
+    void apply(const app::Effects& effects) { handle(effects); }
 
     // How Online Help opens its page (QDesktopServices::openUrl unless replaced).
     void setUrlOpener(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "dbview/databasedialog.h"
 #include "dbview/databaselink.h"
+#include "report/reportconnections.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,9 +50,15 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
+    // The database window lists the router's table, so it is made after the router and goes before it.
+    std::unique_ptr<ui::DatabaseDialog> database;
     try {
         window = std::make_unique<ui::MainWindow>();
         router = std::make_unique<ui::CommandRouter>(*window);
+        ui::attachReportWindow(*router, *window);
+        ui::attachAbbreviationsDialog(*router, *window);
+        database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
+        ui::linkDatabaseDialog(*database, *router, *window);
     } catch (const std::bad_alloc&) {
         reportStartupFailure(QMessageBox::Critical, QString(), "Error!  Memory could not be allocated");
         return 1;
@@ -63,9 +70,6 @@ int main(int argc, char* argv[])
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(ui::mainWindowPosition(screen->geometry(), caption));
-    // The database window lists the router's table, so it is made after the router and goes before it.
-    auto database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
-    ui::linkDatabaseDialog(*database, *router, *window);
     window->show();
     // The database window comes up beside the main window without taking the keyboard: typing starts in the
     // input line.

@@ -22,7 +22,8 @@ void linkDatabaseDialog(DatabaseDialog& dialog, CommandRouter& router, MainWindo
             control->setFocus(Qt::OtherFocusReason);
         }
     });
-    QObject::connect(&dialog, &DatabaseDialog::insertRequested, &router, &CommandRouter::insertDatabaseRow);
+    QObject::connect(&dialog, &DatabaseDialog::insertRequested, &router,
+                     [&router](int row) { router.apply(router.controller().insertDatabaseRow(row)); });
     // Back to where formulas are typed; an insert moves on to the final volume afterwards.
     QObject::connect(&dialog, &DatabaseDialog::hidden, &window, [&window] {
         window.activateWindow();

@@ -5,6 +5,8 @@
 #include "data/compoundtable.h"
 #include "dbview/databasedialog.h"
 #include "dbview/databaselink.h"
+#include "report/reportconnections.h"
+#include "report/reportwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -318,6 +320,7 @@ private:
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
     std::unique_ptr<ui::DatabaseDialog> database;
+    QWidget* report = nullptr;
 
     QListWidget* names() const { return qobject_cast<QListWidget*>(database->control(DatabaseControl::NameList)); }
     QWidget* formControl(int id) const { return window->control(id); }
@@ -352,6 +355,7 @@ private slots:
         window = std::make_unique<ui::MainWindow>();
         router = std::make_unique<ui::CommandRouter>(*window);
         router->setUrlOpener([](const QUrl&) { return true; });
+        report = ui::attachReportWindow(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
         ui::linkDatabaseDialog(*database, *router, *window);
         window->show();
@@ -384,6 +388,14 @@ private slots:
         router->run(ui::Command::ShowDatabaseButton);
         QVERIFY(database->isVisible());
         QCOMPARE(database->focusWidget(), names());
+
+        // The two companions take turns beside the main window.
+        router->run(ui::Command::ShowReport);
+        QVERIFY(report->isVisible());
+        QVERIFY(!database->isVisible());
+        router->run(ui::Command::ShowDatabase);
+        QVERIFY(database->isVisible());
+        QVERIFY(!report->isVisible());
     }
 
     void aFormulaWithOneMatchSelectsItsRow()

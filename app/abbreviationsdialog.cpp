@@ -1,0 +1,149 @@
+#include "app/abbreviationsdialog.h"
+
+#include "app/textconv.h"
+#include "data/strings.h"
+#include "text/format.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// The fields hold at most this many characters when read; longer texts are answered with "Error !".
+constexpr int kFieldLength = 29;
+const QString kFieldError = QStringLiteral("Error !");
+
+QLabel* centredLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+AbbreviationsDialog::AbbreviationsDialog(app::FormController& controller, QUrl helpPage, QWidget* parent)
+    : QDialog(parent), m_controller(controller), m_helpPage(std::move(helpPage)),
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    setObjectName("abbreviationsDialog");
+    setWindowTitle(QStringLiteral("Abbreviations of Chemical Compounds"));
+    setModal(true);
+    buildUi();
+
+    const std::string abbreviation = m_controller.state()[app::Control::InputLine].text.substr(0, kFieldLength);
+    const double formulaWeight = m_controller.problem().formulaWeight;
+    m_abbreviation->setText(toQString(abbreviation));
+    m_molarMass->setText(toQString(text::format("%g", formulaWeight)));
+    if (!abbreviation.empty()) {
+        if (formulaWeight == 0)
+            setWindowTitle(QStringLiteral("Unknown Empirical Formula"));
+        selectMolarMass();
+    } else {
+        m_abbreviation->setFocus();
+    }
+}
+
+void AbbreviationsDialog::buildUi()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(centredLabel(QStringLiteral("Abbreviation of chemical compound (fragment, ion)"), this));
+    m_abbreviation = new QLineEdit(this);
+    m_abbreviation->setObjectName("abbreviationEdit");
+    m_abbreviation->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_abbreviation);
+    layout->addWidget(centredLabel(QStringLiteral("Enter molecular mass of a compound (Required data!)"), this));
+    m_molarMass = new QLineEdit(this);
+    m_molarMass->setObjectName("molarMassEdit");
+    m_molarMass->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_molarMass);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName("okButton");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName("cancelButton");
+    cancel->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &AbbreviationsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &AbbreviationsDialog::reject);
+
+    layout->addWidget(centredLabel(QStringLiteral("________________________________________________"), this));
+    auto* link = centredLabel(QString(), this);
+    link->setObjectName("helpLink");
+    link->setTextFormat(Qt::RichText);
+    link->setText(QStringLiteral("<a href=\"help\">== Online list of JOC-approved abbreviations ==</a>"));
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setToolTip(toQString(data::LoadString(10021).value_or("")));
+    connect(link, &QLabel::linkActivated, this, [this] { m_openUrl(m_helpPage); });
+    layout->addWidget(link);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AbbreviationsDialog::selectMolarMass()
+{
+    m_molarMass->setFocus();
+    m_molarMass->selectAll();
+}
+
+void AbbreviationsDialog::accept()
+{
+    // The controller reads at most 29 characters of each field; it sees the whole text only to answer an
+    // over-long one.
+    const app::MolarMassResult result =
+        m_controller.acceptMolarMass(fromQString(m_abbreviation->text()), fromQString(m_molarMass->text()));
+    switch (result.status) {
+    case app::MolarMassStatus::MassTooLong:
+        m_molarMass->setText(kFieldError);
+        selectMolarMass();
+        break;
+    case app::MolarMassStatus::MassEmpty:
+        m_molarMass->setFocus();
+        break;
+    case app::MolarMassStatus::MassStartsWithZero:
+    case app::MolarMassStatus::MassNotANumber:
+        selectMolarMass();
+        break;
+    case app::MolarMassStatus::AbbreviationTooLong:
+        m_molarMass->setText(toQString(result.massText));
+        m_abbreviation->setText(kFieldError);
+        m_abbreviation->setFocus();
+        m_abbreviation->selectAll();
+        break;
+    case app::MolarMassStatus::Accepted:
+        m_molarMass->setText(toQString(result.massText));
+        break;
+    }
+    emit effectsReady(result.effects);
+    if (result.status == app::MolarMassStatus::Accepted)
+        finish(QDialog::Accepted);
+}
+
+void AbbreviationsDialog::reject()
+{
+    emit effectsReady(m_controller.cancelMolarMass());
+    finish(QDialog::Rejected);
+}
+
+void AbbreviationsDialog::finish(int result)
+{
+    app::Effects closing;
+    closing.focus = static_cast<int>(app::Control::Volume0);
+    closing.selectAll = true;
+    emit effectsReady(closing);
+    done(result);
+}
+
+} // namespace ui
