@@ -410,7 +410,7 @@ Effects FormController::toggleDatabase()
     }
     m_form.databaseShown = true;
     m_form.reportShown = false;
-    effects.focus = kDatabaseFormulaList;
+    effects.focus = kDatabaseNameList;
     return effects;
 }
 

@@ -71,7 +71,7 @@ enum class Control {
 
 // Controls outside the form that an action may focus.
 inline constexpr int kReportDialogButton = 4004;
-inline constexpr int kDatabaseFormulaList = 5002;
+inline constexpr int kDatabaseNameList = 5002;
 
 // Every control of the form, in creation order.
 const std::vector<Control>& allControls();
@@ -108,7 +108,7 @@ struct FormState {
 // What an operation asks of the windows beyond the form's own controls.
 struct Effects {
     int focus = 0;                    // the control number that takes the focus (a Control, kReportDialogButton or
-                                      // kDatabaseFormulaList); 0: the focus stays where it is
+                                      // kDatabaseNameList); 0: the focus stays where it is
     bool selectAll = false;           // select the whole text of the newly focused control
     bool openMolarMassDialog = false; // the solute has no formula weight: ask for a name and a molar mass
     // The database lists must be refilled with the candidates, the first candidateCount positions of the

@@ -150,7 +150,7 @@ Effects FormController::evaluateLine(int focused, bool joinHydrateWater)
         effects.reportChanged |= again.reportChanged;
     }
     if (candidates > 1)
-        effects.focus = kDatabaseFormulaList;
+        effects.focus = kDatabaseNameList;
     if (p.formulaWeight == 0)
         effects.openMolarMassDialog = true;
     return effects;
@@ -228,7 +228,7 @@ Effects FormController::insertDatabaseRow(int row)
         m_compound = m_table.row(row);
     }
     m_compound.tableIndex = row - m_table.count();
-    merge(effects, evaluateInput(kDatabaseFormulaList));
+    merge(effects, evaluateInput(kDatabaseNameList));
     m_form.databaseShown = false;
     effects.focus = static_cast<int>(Control::Volume0);
     effects.selectAll = true;

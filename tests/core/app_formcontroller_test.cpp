@@ -143,7 +143,7 @@ TEST_F(Form, AmbiguousFormulaOffersCandidatesUntilOneIsChosen)
     const auto effects = enterFormula("C4H10O");
     EXPECT_TRUE(effects.showCandidates);
     EXPECT_EQ(effects.candidateCount, 3);
-    EXPECT_EQ(effects.focus, app::kDatabaseFormulaList);
+    EXPECT_EQ(effects.focus, app::kDatabaseNameList);
     EXPECT_TRUE(form.state().databaseShown);
     EXPECT_LT(form.compound().tableIndex, 0);
 
