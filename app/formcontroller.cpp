@@ -102,29 +102,39 @@ const std::vector<Control>& allControls()
     return controls;
 }
 
+namespace {
+
+// The three controls of a row are numbered consecutively by role.
+Control forRole(Control first, int role)
+{
+    return static_cast<Control>(static_cast<int>(first) + role);
+}
+
+} // namespace
+
 Control concentrationEdit(int role)
 {
-    return static_cast<Control>(static_cast<int>(Control::Concentration0) + role);
+    return forRole(Control::Concentration0, role);
 }
 Control densityEdit(int role)
 {
-    return static_cast<Control>(static_cast<int>(Control::Density0) + role);
+    return forRole(Control::Density0, role);
 }
 Control densityBox(int role)
 {
-    return static_cast<Control>(static_cast<int>(Control::DensityUnit0) + role);
+    return forRole(Control::DensityUnit0, role);
 }
 Control densityLabel(int role)
 {
-    return static_cast<Control>(static_cast<int>(Control::DensityLabel0) + role);
+    return forRole(Control::DensityLabel0, role);
 }
 Control concentrationBox(int role)
 {
-    return static_cast<Control>(static_cast<int>(Control::ConcentrationUnit0) + role);
+    return forRole(Control::ConcentrationUnit0, role);
 }
 Control volumeBox(int role)
 {
-    return static_cast<Control>(static_cast<int>(Control::VolumeUnit0) + role);
+    return forRole(Control::VolumeUnit0, role);
 }
 
 FormController::FormController(ReportClock clock) : m_clock(std::move(clock)), m_problem(calc::startupProblem())

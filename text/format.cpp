@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kMaxPrecision = 1100;
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -81,27 +81,27 @@ void stripTrailingZeros(std::string& digits)
 }
 
 // The unsigned body of a floating-point conversion.
-std::string realBody(double magnitude, const Spec& spec)
+std::string realBody(double magnitude, const Directive& directive)
 {
-    const bool upper = spec.conversion == 'E' || spec.conversion == 'G' || spec.conversion == 'F';
+    const bool upper = directive.conversion == 'E' || directive.conversion == 'G' || directive.conversion == 'F';
     if (std::isnan(magnitude))
         return upper ? "NAN" : "nan";
     if (std::isinf(magnitude))
         return upper ? "INF" : "inf";
 
-    int precision = spec.precision < 0 ? 6 : std::min(spec.precision, kMaxPrecision);
+    int precision = directive.precision < 0 ? 6 : std::min(directive.precision, kMaxPrecision);
     std::string body;
-    switch (spec.conversion) {
+    switch (directive.conversion) {
     case 'f':
     case 'F':
         body = toChars(magnitude, std::chars_format::fixed, precision);
-        if (spec.alternate && precision == 0)
+        if (directive.alternate && precision == 0)
             body += '.';
         break;
     case 'e':
     case 'E':
         body = toChars(magnitude, std::chars_format::scientific, precision);
-        if (spec.alternate && precision == 0)
+        if (directive.alternate && precision == 0)
             body.insert(1, ".");
         body = widenExponent(body);
         break;
@@ -115,7 +115,7 @@ std::string realBody(double magnitude, const Spec& spec)
             body = toChars(magnitude, std::chars_format::fixed, precision - 1 - exponent);
         else
             body = toChars(magnitude, std::chars_format::scientific, precision - 1);
-        if (!spec.alternate)
+        if (!directive.alternate)
             stripTrailingZeros(body);
         else if (body.find('.') == std::string::npos) {
             const auto e = body.find('e');
@@ -130,22 +130,22 @@ std::string realBody(double magnitude, const Spec& spec)
     return body;
 }
 
-std::string integerBody(std::uint64_t magnitude, const Spec& spec)
+std::string integerBody(std::uint64_t magnitude, const Directive& directive)
 {
     int base = 10;
-    if (spec.conversion == 'x' || spec.conversion == 'X')
+    if (directive.conversion == 'x' || directive.conversion == 'X')
         base = 16;
-    else if (spec.conversion == 'o')
+    else if (directive.conversion == 'o')
         base = 8;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, base);
     std::string body(buffer, result.ptr);
-    if (spec.conversion == 'X')
+    if (directive.conversion == 'X')
         std::transform(body.begin(), body.end(), body.begin(),
                        [](char c) { return c >= 'a' && c <= 'f' ? char(c - 32) : c; });
-    if (spec.precision >= 0) {
-        const auto wanted = static_cast<std::size_t>(std::min(spec.precision, kMaxPrecision));
-        if (spec.precision == 0 && magnitude == 0)
+    if (directive.precision >= 0) {
+        const auto wanted = static_cast<std::size_t>(std::min(directive.precision, kMaxPrecision));
+        if (directive.precision == 0 && magnitude == 0)
             body.clear();
         else if (body.size() < wanted)
             body.insert(0, wanted - body.size(), '0');
@@ -153,16 +153,16 @@ std::string integerBody(std::uint64_t magnitude, const Spec& spec)
     return body;
 }
 
-void pad(std::string& out, const std::string& sign, const std::string& body, const Spec& spec, bool numeric)
+void pad(std::string& out, const std::string& sign, const std::string& body, const Directive& directive, bool numeric)
 {
     const std::size_t length = sign.size() + body.size();
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
     const std::size_t fill = width > length ? width - length : 0;
-    if (spec.left) {
+    if (directive.left) {
         out += sign;
         out += body;
         out.append(fill, ' ');
-    } else if (spec.zero && numeric) {
+    } else if (directive.zero && numeric) {
         out += sign;
         out.append(fill, '0');
         out += body;
@@ -192,46 +192,46 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
             continue;
         }
         const std::size_t start = i;
-        Spec spec;
+        Directive directive;
         ++i;
         for (; i < pattern.size(); ++i) {
             const char flag = pattern[i];
             if (flag == '-')
-                spec.left = true;
+                directive.left = true;
             else if (flag == '+')
-                spec.plus = true;
+                directive.plus = true;
             else if (flag == ' ')
-                spec.space = true;
+                directive.space = true;
             else if (flag == '#')
-                spec.alternate = true;
+                directive.alternate = true;
             else if (flag == '0')
-                spec.zero = true;
+                directive.zero = true;
             else
                 break;
         }
         if (i < pattern.size() && pattern[i] == '*') {
             const std::int64_t width = takeInt();
             if (width < 0)
-                spec.left = true;
-            spec.width = static_cast<int>(std::min<std::int64_t>(std::llabs(width), kMaxPrecision));
+                directive.left = true;
+            directive.width = static_cast<int>(std::min<std::int64_t>(std::llabs(width), kMaxPrecision));
             ++i;
         } else {
             while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
-                spec.width = std::min(spec.width * 10 + (pattern[i] - '0'), kMaxPrecision);
+                directive.width = std::min(directive.width * 10 + (pattern[i] - '0'), kMaxPrecision);
                 ++i;
             }
         }
         if (i < pattern.size() && pattern[i] == '.') {
             ++i;
-            spec.precision = 0;
+            directive.precision = 0;
             if (i < pattern.size() && pattern[i] == '*') {
                 const std::int64_t precision = takeInt();
-                spec.precision =
+                directive.precision =
                     precision < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(precision, kMaxPrecision));
                 ++i;
             } else {
                 while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
-                    spec.precision = std::min(spec.precision * 10 + (pattern[i] - '0'), kMaxPrecision);
+                    directive.precision = std::min(directive.precision * 10 + (pattern[i] - '0'), kMaxPrecision);
                     ++i;
                 }
             }
@@ -242,15 +242,15 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
             out.append(pattern.substr(start));
             break;
         }
-        spec.conversion = pattern[i];
-        switch (spec.conversion) {
+        directive.conversion = pattern[i];
+        switch (directive.conversion) {
         case '%':
             out += '%';
             break;
         case 'c': {
             const FormatArg* arg = take();
             const std::string body(1, arg ? static_cast<char>(arg->asInteger()) : '\0');
-            pad(out, "", body, spec, false);
+            pad(out, "", body, directive, false);
             break;
         }
         case 's': {
@@ -262,9 +262,9 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
                 body = format("%g", arg->asReal());
             else if (arg)
                 body = std::to_string(arg->asInteger());
-            if (spec.precision >= 0 && body.size() > static_cast<std::size_t>(spec.precision))
-                body.resize(static_cast<std::size_t>(spec.precision));
-            pad(out, "", body, spec, false);
+            if (directive.precision >= 0 && body.size() > static_cast<std::size_t>(directive.precision))
+                body.resize(static_cast<std::size_t>(directive.precision));
+            pad(out, "", body, directive, false);
             break;
         }
         case 'd':
@@ -274,16 +274,17 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
         case 'X':
         case 'o': {
             const std::int64_t value = takeInt();
-            const bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
+            const bool isSigned = directive.conversion == 'd' || directive.conversion == 'i';
             const bool negative = isSigned && value < 0;
             const std::uint64_t magnitude =
                 negative ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-            std::string sign = negative ? "-" : (isSigned && spec.plus ? "+" : (isSigned && spec.space ? " " : ""));
-            if (spec.alternate && magnitude != 0 && (spec.conversion == 'x' || spec.conversion == 'X'))
-                sign += spec.conversion == 'x' ? "0x" : "0X";
-            if (spec.precision >= 0)
-                spec.zero = false;
-            pad(out, sign, integerBody(magnitude, spec), spec, true);
+            std::string sign =
+                negative ? "-" : (isSigned && directive.plus ? "+" : (isSigned && directive.space ? " " : ""));
+            if (directive.alternate && magnitude != 0 && (directive.conversion == 'x' || directive.conversion == 'X'))
+                sign += directive.conversion == 'x' ? "0x" : "0X";
+            if (directive.precision >= 0)
+                directive.zero = false;
+            pad(out, sign, integerBody(magnitude, directive), directive, true);
             break;
         }
         case 'f':
@@ -295,9 +296,9 @@ std::string formatArgs(std::string_view pattern, std::span<const FormatArg> args
             const FormatArg* arg = take();
             const double value = arg ? arg->asReal() : 0.0;
             const std::string sign =
-                std::signbit(value) && !std::isnan(value) ? "-" : (spec.plus ? "+" : (spec.space ? " " : ""));
+                std::signbit(value) && !std::isnan(value) ? "-" : (directive.plus ? "+" : (directive.space ? " " : ""));
             const bool finite = std::isfinite(value);
-            pad(out, sign, realBody(std::fabs(value), spec), spec, finite);
+            pad(out, sign, realBody(std::fabs(value), directive), directive, finite);
             break;
         }
         default:
