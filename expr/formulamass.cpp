@@ -50,6 +50,10 @@ FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, b
     mass.input = state.input;
     mass.display = state.display;
     mass.result = state.result;
+    // A setting command ("#deg", "#mem", "#5") weighs nothing: the texts it leaves are the previous answer's,
+    // and taking them as this line's mass would give the solute "#deg" the last formula's weight.
+    if (mass.code == kSettingCommand || mass.input.starts_with('#'))
+        return mass;
     mass.lookupKey = readDisplay(state.display);
     mass.molarMass = text::parseDecimal(state.result);
     return mass;

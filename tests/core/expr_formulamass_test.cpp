@@ -106,6 +106,20 @@ TEST(RequestFormulaMass, ReadsTheTwoNumbersAndGivesZeroAfterAnError)
     EXPECT_EQ(mass.molarMass, 1181.799414);
 }
 
+TEST(RequestFormulaMass, ASettingCommandWeighsNothing)
+{
+    auto state = inputLineState();
+    expr::RequestFormulaMass(state, "NaCl");
+    for (const char* line : {"#deg", "#mem", " #5", "#sci4"}) {
+        const auto mass = expr::RequestFormulaMass(state, line);
+        EXPECT_EQ(mass.lookupKey, 0) << line;
+        EXPECT_EQ(mass.molarMass, 0) << line;
+    }
+    // The settings still take effect for the lines that follow.
+    EXPECT_EQ(state.angleMode, 1);
+    EXPECT_EQ(expr::RequestFormulaMass(state, "KCl").lookupKey, 74.551);
+}
+
 TEST(RequestFormulaMass, RefusesALineOfMoreThanThirtyCharacters)
 {
     auto state = inputLineState();
