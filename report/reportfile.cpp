@@ -1,5 +1,7 @@
 #include "report/reportfile.h"
 
+#include "report/reportcomposer.h"
+
 #include "text/format.h"
 
 #include <cerrno>
@@ -29,9 +31,6 @@ bool cannotStandInFileName(unsigned char c)
     }
 }
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-
 std::string failure(std::string_view what, const std::filesystem::path& where, const std::error_code& error)
 {
     return text::format("%s \"%s\": %s.", std::string(what), where.string(), error.message());
@@ -57,9 +56,7 @@ std::string defaultFileName(std::string_view formula, const std::tm& date)
 
 std::string reportBanner(const std::tm& now)
 {
-    const int month = now.tm_mon >= 0 && now.tm_mon < 12 ? now.tm_mon : 0;
-    return text::format("\r\n\t== Brevant - Laboratory Report ==\r\n\t     %s %02d, %d  %02d:%02d:%02d\r\n\r\n",
-                        kMonths[month], now.tm_mday, now.tm_year + 1900, now.tm_hour, now.tm_min, now.tm_sec);
+    return "\r\n\t== Brevant - Laboratory Report ==\r\n\t     " + reportDate(now) + "\r\n\r\n";
 }
 
 SaveResult saveReportFile(const std::filesystem::path& requested, std::string_view bytes)
