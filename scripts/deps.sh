@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that building and testing Brevant need are installed. As root it installs
 # the missing ones with apt-get; otherwise it prints the exact apt-get line to run and fails.
+# `scripts/deps.sh fuzz` adds what the fuzz targets need: clang and its runtimes (libFuzzer, the sanitizers).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   python3 python3-numpy
   xdg-utils  # xdg-open: Online Help opens its page in the desktop's browser
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
