@@ -22,8 +22,10 @@ work=${BREVANT_FUZZ_DIR:-$HOME/.cache/brevant-fuzz}
 scripts/deps.sh fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF -DBREVANT_FUZZ=ON \
-  "${launcher[@]}" >/dev/null
+  -DBREVANT_WERROR=$werror "${launcher[@]}" >/dev/null
 cmake --build build-fuzz --parallel "$cores" --target fuzz_targets
 
 # Per target: its dictionary and the longest input worth trying (longer ones only slow the search down).
@@ -32,6 +34,7 @@ declare -A maxlen=([engine]=2048 [controller]=256 [state]=4096 [printlayout]=409
 
 summary=()
 found=0
+failed=0
 for target in "${targets[@]}"; do
   [ -n "${maxlen[$target]+x}" ] || { echo "unknown target: $target" >&2; exit 2; }
   dir="$work/$target"
@@ -69,6 +72,7 @@ for target in "${targets[@]}"; do
 corpus $(find "$dir/corpus" -type f | wc -l) inputs, $new findings"
   if [ "$status" -ne 0 ] || [ "$new" -gt 0 ]; then
     found=1
+    failed=$((failed + 1))
     grep -h -E -A3 'ERROR: |fuzz check failed|runtime error' "$dir"/run-*.log | head -n 30 || true
     find "$dir/findings" -type f -newer "$dir/.started" | sed 's/^/  finding: /'
   fi
@@ -79,4 +83,5 @@ done
 echo
 echo "== summary"
 printf '%s\n' "${summary[@]}"
+echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
 exit "$found"
