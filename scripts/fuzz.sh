@@ -39,7 +39,7 @@ for target in "${targets[@]}"; do
   [ -n "${maxlen[$target]+x}" ] || { echo "unknown target: $target" >&2; exit 2; }
   dir="$work/$target"
   mkdir -p "$dir/corpus" "$dir/findings"
-  options=(-timeout=1 -max_len="${maxlen[$target]}" -max_total_time="$seconds" -print_final_stats=1
+  options=(-timeout=1 -max_len="${maxlen[$target]}" -len_control=10 -max_total_time="$seconds" -print_final_stats=1
            -artifact_prefix="$dir/findings/")
   [ -n "${dict[$target]}" ] && options+=(-dict="$root/tests/fuzz/${dict[$target]}")
   echo "== fuzz_$target: $seconds s on $cores cores, corpus $dir/corpus"
