@@ -9,6 +9,18 @@
 
 namespace data {
 
+// Who published a row's NFPA 704 ratings; data/reference/compound-reference.csv names the page itself.
+enum class NfpaSource : std::int32_t {
+    Unsourced,          // general knowledge, no published rating found
+    Given,              // fixed with the table's definition and matching no published rating
+    PubChemHsdb,        // PubChem's "NFPA Hazard Classification" (HSDB records)
+    Wikipedia,          // the English Wikipedia chembox
+    SupplierSds,        // a supplier's safety data sheet
+    CameoChemicals,     // NOAA CAMEO Chemicals
+    SafetyCard,         // an International Chemical Safety Card
+    NewJerseyFactSheet, // a New Jersey Right to Know hazardous substance fact sheet
+};
+
 // Texts are Windows-1252. Fields keep the order and capacities of the stored table.
 struct CompoundRecord {
     double formulaWeight = 0;       // g/mol, three decimals; the lookup key; 0 = no compound
@@ -35,6 +47,8 @@ struct CompoundRecord {
     // 0 in a table row. In the current compound: the working-table row it came from, or that row minus the
     // compound count when it was chosen through the database and not yet taken over.
     std::int32_t tableIndex = 0;
+    // Where the four NFPA fields were read; travels with them so the diamond can name it.
+    NfpaSource nfpaSource = NfpaSource::Unsourced;
 
     bool hasDensityPolynomial() const { return densityLimit != 0; }
 };

@@ -66,4 +66,26 @@ std::string_view specialHazardCode(int index)
     }
 }
 
+std::string_view nfpaSourceName(NfpaSource source)
+{
+    switch (source) {
+    case NfpaSource::PubChemHsdb:
+        return "PubChem (HSDB)";
+    case NfpaSource::Wikipedia:
+        return "Wikipedia";
+    case NfpaSource::SupplierSds:
+        return "supplier's safety data sheet";
+    case NfpaSource::CameoChemicals:
+        return "NOAA CAMEO Chemicals";
+    case NfpaSource::SafetyCard:
+        return "International Chemical Safety Card";
+    case NfpaSource::NewJerseyFactSheet:
+        return "New Jersey Right to Know fact sheet";
+    case NfpaSource::Unsourced:
+    case NfpaSource::Given:
+        break;
+    }
+    return "";
+}
+
 } // namespace data

@@ -41,4 +41,8 @@ int LookupCompound(CompoundRecord& compound, CompoundTable& table);
 // Special-hazard code of the NFPA 704 white field: "", "OX", "W", "OX,W"; "" for any other index.
 std::string_view specialHazardCode(int index);
 
+// Short name of the publisher of a row's NFPA 704 ratings ("PubChem (HSDB)"), or "" for ratings that no
+// published source gives (unsourced, or the table's own).
+std::string_view nfpaSourceName(NfpaSource source);
+
 } // namespace data

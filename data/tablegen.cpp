@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +30,7 @@ const std::vector<std::string> kColumns = {
     "flammability",
     "instability",
     "special",
+    "nfpaSource",
     "densityTemperature",
     "reagentPercent",
     "a0",
@@ -97,6 +99,24 @@ std::string real(const std::string& cell, std::size_t lineNumber, const char* fi
     return cell.find_first_of(".eE") == std::string::npos ? cell + ".0" : cell;
 }
 
+// The publisher keys of the data file, as the names of data::NfpaSource.
+std::string nfpaSource(const std::string& cell, std::size_t lineNumber)
+{
+    static const std::vector<std::pair<std::string, std::string>> kSources = {
+        {"unsourced", "Unsourced"}, {"given", "Given"},
+        {"hsdb", "PubChemHsdb"},    {"wikipedia", "Wikipedia"},
+        {"sds", "SupplierSds"},     {"cameo", "CameoChemicals"},
+        {"icsc", "SafetyCard"},     {"njrtk", "NewJerseyFactSheet"},
+    };
+    std::string known;
+    for (const auto& [key, name] : kSources) {
+        if (cell == key)
+            return "NfpaSource::" + name;
+        known += ' ' + key;
+    }
+    fail(lineNumber, "nfpaSource must be one of" + known + ": '" + cell + "'");
+}
+
 std::string integer(const std::string& cell, std::size_t lineNumber, const char* field, int low, int high)
 {
     int value = 0;
@@ -156,18 +176,19 @@ int main(int argc, char** argv)
              << "        .flammability = " << integer(c[7], lineNumber, "flammability", 0, 4) << ",\n"
              << "        .instability = " << integer(c[8], lineNumber, "instability", 0, 4) << ",\n"
              << "        .special = " << integer(c[9], lineNumber, "special", 0, 3) << ",\n"
-             << "        .densityTemperature = " << real(c[10], lineNumber, "densityTemperature") << ",\n"
-             << "        .reagentPercent = " << real(c[11], lineNumber, "reagentPercent") << ",\n"
+             << "        .densityTemperature = " << real(c[11], lineNumber, "densityTemperature") << ",\n"
+             << "        .reagentPercent = " << real(c[12], lineNumber, "reagentPercent") << ",\n"
              << "        .densityCoefficients = {";
         for (int k = 0; k < 7; ++k)
-            rows << (k ? ", " : "") << real(c[12 + k], lineNumber, "density coefficient");
+            rows << (k ? ", " : "") << real(c[13 + k], lineNumber, "density coefficient");
         rows << "},\n"
-             << "        .densityLimit = " << integer(c[19], lineNumber, "densityLimit", 0, 100) << ",\n"
-             << "        .sourceKind = " << integer(c[20], lineNumber, "sourceKind", 0, 1) << ",\n"
+             << "        .densityLimit = " << integer(c[20], lineNumber, "densityLimit", 0, 100) << ",\n"
+             << "        .sourceKind = " << integer(c[21], lineNumber, "sourceKind", 0, 1) << ",\n"
              << "        .diluentKind = 0,\n"
-             << "        .hydrateTenths = " << integer(c[21], lineNumber, "hydrateTenths", 0, 200) << ",\n"
-             << "        .hydrateCas = " << literal(c[22], 32, lineNumber, "hydrateCas") << ",\n"
+             << "        .hydrateTenths = " << integer(c[22], lineNumber, "hydrateTenths", 0, 200) << ",\n"
+             << "        .hydrateCas = " << literal(c[23], 32, lineNumber, "hydrateCas") << ",\n"
              << "        .tableIndex = 0,\n"
+             << "        .nfpaSource = " << nfpaSource(c[10], lineNumber) << ",\n"
              << "    },\n";
     }
     if (count != kRowCount)

@@ -168,6 +168,7 @@ void DatabaseDialog::showDetails(int position)
         m_details[i]->setText(toQString(details.lines[i]));
     m_diamond->setRatings(toQString(details.health), toQString(details.flammability), toQString(details.instability),
                           toQString(details.special), toQString(details.specialStrike));
+    m_diamond->setToolTip(toQString(details.ratingsSource));
 }
 
 void DatabaseDialog::setTopRow(int row)

@@ -171,6 +171,9 @@ CompoundDetails compoundDetails(const data::CompoundRecord& compound)
     details.instability = text::format("%d", compound.instability);
     details.special = std::string(data::specialHazardCode(compound.special));
     details.specialStrike = std::string(specialStrikeText(compound.special));
+    const std::string_view publisher = data::nfpaSourceName(compound.nfpaSource);
+    details.ratingsSource = publisher.empty() ? "NFPA 704 ratings: not from a published source"
+                                              : "NFPA 704 ratings: " + std::string(publisher);
     return details;
 }
 

@@ -78,6 +78,8 @@ struct CompoundDetails {
     std::string instability;          // yellow field digit
     std::string special;              // white field code: "", "OX", "W", "OX,W"
     std::string specialStrike;        // dashes laid over the W of a water-reactive compound
+    // The diamond's tooltip, naming who published the ratings shown: "NFPA 704 ratings: PubChem (HSDB)".
+    std::string ratingsSource;
 };
 
 // The legend the panel shows until a compound is selected.

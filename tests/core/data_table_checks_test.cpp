@@ -498,7 +498,25 @@ TEST(TableChecks, PolynomialsStayPlausibleAndStartAtWater)
 
 TEST(TableChecks, RowsWithoutAPolynomialHoldOneDensityOrNone)
 {
-    const std::set<std::string> singleValues = {"Carbon disulfide", "Chloroform", "Hydroiodic acid", "Pentan-1-ol",
+    const std::set<std::string> singleValues = {"Acetaldehyde",
+                                                "Acetone",
+                                                "Acetonitrile",
+                                                "Butan-1-ol",
+                                                "Butanoic acid",
+                                                "Carbon disulfide",
+                                                "Chloroform",
+                                                "Dichloroacetic acid",
+                                                "Ethyl ether",
+                                                "Formaldehyde",
+                                                "Hexafluorosilicic acid",
+                                                "Hydrofluoric acid",
+                                                "Hydroiodic acid",
+                                                "Isobutanol",
+                                                "Methyl acetate",
+                                                "Nicotine",
+                                                "Pentan-1-ol",
+                                                "Perchloric acid",
+                                                "Pyridine",
                                                 "Sulfurous acid"};
     std::set<std::string> found;
     for (const auto& row : rows) {
@@ -515,6 +533,19 @@ TEST(TableChecks, RowsWithoutAPolynomialHoldOneDensityOrNone)
         }
     }
     EXPECT_EQ(found, singleValues);
+}
+
+// A reagent taken as supplied (a liquid or a concentrated solution) must come with its density, or diluting it
+// from the bottle gives no result until the user finds one. Hydrazine hydrate has no trustworthy published
+// value and is the one exception.
+TEST(TableChecks, EveryReagentTakenAsASolutionHasADensityExceptHydrazine)
+{
+    for (const auto& row : rows) {
+        if (row.sourceKind != 1)
+            continue;
+        const bool hasDensity = row.hasDensityPolynomial() || row.densityCoefficients[0] != 0;
+        EXPECT_EQ(hasDensity, row.name != "Hydrazine") << row.name;
+    }
 }
 
 } // namespace

@@ -320,4 +320,26 @@ TEST(CompoundDetails, BothSpecialHazardsAndAnUnnamedHydrate)
     EXPECT_EQ(details.lines[2], "Formula weight: 0 g/mol");
 }
 
+// The diamond's tooltip names the publisher of the ratings the row carries, one row for each kind of source.
+TEST(CompoundDetails, NamesWhoPublishedTheRatings)
+{
+    const data::CompoundTable table;
+    const struct {
+        const char* name;
+        const char* toolTip;
+    } cases[] = {
+        {"Acetone", "NFPA 704 ratings: PubChem (HSDB)"},
+        {"Ammonium dichromate", "NFPA 704 ratings: Wikipedia"},
+        {"Silver nitrate", "NFPA 704 ratings: supplier's safety data sheet"},
+        {"Nitric acid", "NFPA 704 ratings: NOAA CAMEO Chemicals"},
+        {"Hydroiodic acid", "NFPA 704 ratings: International Chemical Safety Card"},
+        {"Magnesium nitrate", "NFPA 704 ratings: New Jersey Right to Know fact sheet"},
+        {"Ammonium carbonate", "NFPA 704 ratings: not from a published source"},
+        // The table's own rating, which no publisher gives as it stands (HSDB has no W).
+        {"Sulfuric acid", "NFPA 704 ratings: not from a published source"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dbview::compoundDetails(rowNamed(table, c.name)).ratingsSource, c.toolTip) << c.name;
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "report/reportwindow.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <memory>
@@ -161,6 +163,25 @@ private slots:
         QCOMPARE(colourAt(DatabaseControl::FlammabilityBox), QColor(255, 0, 0));
         QCOMPARE(colourAt(DatabaseControl::InstabilityBox), QColor(255, 255, 0));
         QCOMPARE(colourAt(DatabaseControl::SpecialBox), QColor(255, 255, 255));
+    }
+
+    void diamondToolTipNamesWhoPublishedTheRatings()
+    {
+        auto* box = widget(DatabaseControl::HealthBox);
+        auto* diamond = box->parentWidget();
+        QCOMPARE(diamond->toolTip(), QString());
+
+        click(names(), positionOf(QStringLiteral("Acetone")));
+        QCOMPARE(diamond->toolTip(), QStringLiteral("NFPA 704 ratings: PubChem (HSDB)"));
+        // Hovering a digit shows it too: the boxes have no tooltip of their own and pass the request on.
+        const QPoint centre = box->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, centre, box->mapToGlobal(centre));
+        QApplication::sendEvent(box, &hover);
+        QTRY_COMPARE(QToolTip::text(), diamond->toolTip());
+        QToolTip::hideText();
+
+        click(names(), positionOf(QStringLiteral("Ammonium carbonate")));
+        QCOMPARE(diamond->toolTip(), QStringLiteral("NFPA 704 ratings: not from a published source"));
     }
 
     void wheelAndBarMoveBothLists()
