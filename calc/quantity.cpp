@@ -167,8 +167,8 @@ Missing missingInput(const SolutionProblem& p, const data::CompoundRecord& compo
     }
     constexpr Missing density[3] = {Missing::DesiredDensity, Missing::SourceDensity, Missing::SecondDensity};
     for (int role = 0; role < 3; ++role) {
-        if (usesRole(mode, role) && data::isMassFraction(p.concentrationUnit[role]) &&
-            p.concentration[role] != 0 && p.density[role] == 0)
+        if (usesRole(mode, role) && data::isMassFraction(p.concentrationUnit[role]) && p.concentration[role] != 0 &&
+            p.density[role] == 0)
             return density[role];
     }
     bool needsWater = false;

@@ -35,12 +35,12 @@ inline constexpr std::string_view kHydrateRange = "The number of waters of cryst
 // Molality counts the solute per kilogram of water, while the calculation takes the water as the whole
 // volume (c0 = b * d(H2O) * M). For a solid dissolved in water this compares that mass with the exact one.
 struct MolalityCheck {
-    bool noteworthy = false; // mode 0, a molality desired, results computed, and the two differ by more than 0.5 %
-    bool exact = false;      // the density model covers w = bM / (1 + bM): exactMassG is known
-    double exactMassG = 0;   // the exact mass of the form on hand (hydrate and purity included), g
-    double differencePercent = 0;  // (exact - computed) / computed * 100; without a model, taking d = d(H2O)
-    double densityGPerML = 0;      // the model's density at w
-    double soluteGPerKgWater = 0;  // b * M: how to make it exact without a density model
+    bool noteworthy = false;      // mode 0, a molality desired, results computed, and the two differ by more than 0.5 %
+    bool exact = false;           // the density model covers w = bM / (1 + bM): exactMassG is known
+    double exactMassG = 0;        // the exact mass of the form on hand (hydrate and purity included), g
+    double differencePercent = 0; // (exact - computed) / computed * 100; without a model, taking d = d(H2O)
+    double densityGPerML = 0;     // the model's density at w
+    double soluteGPerKgWater = 0; // b * M: how to make it exact without a density model
 };
 // Reads the problem as the last calculation left it.
 MolalityCheck checkMolality(const SolutionProblem& problem, const data::CompoundRecord& compound);

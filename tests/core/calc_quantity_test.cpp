@@ -189,7 +189,11 @@ TEST(Quantity, WaterVolumeTexts)
     const struct {
         double volumeML;
         const char* shown;
-    } cases[] = {{9.5, "9.5"},         {0.123, "0.12"}, {12.7, "13"}, {0.000012345, "1.2e-5"}, {-3.25, "-3.2"},
+    } cases[] = {{9.5, "9.5"},
+                 {0.123, "0.12"},
+                 {12.7, "13"},
+                 {0.000012345, "1.2e-5"},
+                 {-3.25, "-3.2"},
                  {999999999, "999999999"}, // nine digits still fit the field
                  {1e12, "1e+012"},         // never a long row of digits (1e308 mL gave 309 of them)
                  {1.2345678e300, "1.2346e+300"}};
@@ -297,7 +301,8 @@ TEST(Quantity, OverflowingOrVanishingNumbersGiveNoResult)
              p.volume[0] = -1;
              p.concentration[0] = 1e308;
          }},
-        {"molar mass 1e300", [](SolutionProblem& p, data::CompoundRecord&) { p.formulaWeight = p.hydrateFormulaWeight = 1e300; }},
+        {"molar mass 1e300",
+         [](SolutionProblem& p, data::CompoundRecord&) { p.formulaWeight = p.hydrateFormulaWeight = 1e300; }},
     };
     for (const auto& row : cases) {
         SolutionProblem problem = saltProblem(nacl.formulaWeight);
@@ -328,14 +333,38 @@ TEST(Quantity, AnEmptyResultSaysWhatIsMissing)
     } cases[] = {
         {"no final volume", 0, 0, {0.1, 100, 0}, {5, 1, 1}, {0, 0, 0}, 0, Missing::FinalVolume},
         {"no desired concentration", 0, 0, {0, 100, 0}, {5, 1, 1}, {0, 0, 0}, 1000, Missing::DesiredConcentration},
-        {"desired mass fraction of unknown density", 0, 0, {5, 100, 0}, {1, 1, 1}, {0, 0, 0}, 1000,
+        {"desired mass fraction of unknown density",
+         0,
+         0,
+         {5, 100, 0},
+         {1, 1, 1},
+         {0, 0, 0},
+         1000,
          Missing::DesiredDensity},
-        {"desired mass fraction of unknown density, diluted", 1, 0, {5, 10, 0}, {1, 5, 1}, {0, 0, 0}, 1000,
+        {"desired mass fraction of unknown density, diluted",
+         1,
+         0,
+         {5, 10, 0},
+         {1, 5, 1},
+         {0, 0, 0},
+         1000,
          Missing::DesiredDensity},
-        {"first solution of concentration 0", 1, 0, {0.1, 0, 0}, {5, 5, 1}, {0, 0, 0}, 1000,
+        {"first solution of concentration 0",
+         1,
+         0,
+         {0.1, 0, 0},
+         {5, 5, 1},
+         {0, 0, 0},
+         1000,
          Missing::SourceConcentration},
         {"first solution of unknown density", 1, 0, {0.1, 30, 0}, {5, 1, 1}, {0, 0, 0}, 1000, Missing::SourceDensity},
-        {"second solution of concentration 0", 0, 4, {0.1, 100, 0}, {5, 1, 5}, {0, 0, 0}, 1000,
+        {"second solution of concentration 0",
+         0,
+         4,
+         {0.1, 100, 0},
+         {5, 1, 5},
+         {0, 0, 0},
+         1000,
          Missing::SecondConcentration},
         {"second solution of unknown density", 1, 4, {0.1, 2, 5}, {5, 5, 1}, {0, 0, 0}, 1000, Missing::SecondDensity},
         {"two equal solutions", 1, 4, {0.1, 2, 2}, {5, 5, 5}, {0, 0, 0}, 1000, Missing::EqualConcentrations},
