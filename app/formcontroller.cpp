@@ -11,6 +11,7 @@
 #include "report/reportcomposer.h"
 #include "text/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -301,21 +302,23 @@ Effects FormController::refreshForm()
 {
     const auto& c = m_compound;
     const auto& p = m_problem;
-    const double n = c.hydrateTenths / 10.0;
+    // A refused hydrate number names no hydrate; its field shows it red.
+    const int tenths = calc::isHydrateTenths(c.hydrateTenths) ? c.hydrateTenths : 0;
+    const double n = tenths / 10.0;
 
     std::string line;
     if (!c.name.empty()) {
-        if (c.hydrateTenths == 0)
+        if (tenths == 0)
             line = text::format("  %s ", c.name.view());
-        else if (const auto word = data::hydrateName(c.hydrateTenths))
+        else if (const auto word = data::hydrateName(tenths))
             line = text::format("  %s %s ", c.name.view(), *word);
         else
             line = text::format("  %s %g hydrate ", c.name.view(), n);
     }
     at(Control::CompoundLine).text = line;
 
-    const std::string solute = c.hydrateTenths != 0 ? text::format("%s\xD7%gH2O) =", c.formula.view(), n)
-                                                    : text::format("%s) =", c.formula.view());
+    const std::string solute =
+        tenths != 0 ? text::format("%s\xD7%gH2O) =", c.formula.view(), n) : text::format("%s) =", c.formula.view());
     if (c.sourceKind == calc::kSolidSource)
         at(Control::FirstResultLabel).text = "m (" + solute;
     else
@@ -361,6 +364,52 @@ void FormController::updateColours()
         paint(Control::Volume2, TextColour::Red, Background::White);
     else
         paint(Control::Volume2, TextColour::Default, Background::Default);
+
+    // A purity or hydrate number the form cannot take: red, and the tooltip says what is allowed.
+    const auto refuse = [&](Control edit, bool refused, std::string_view allowed) {
+        std::string& tip = at(edit).toolTip;
+        if (refused) {
+            paint(edit, TextColour::Red, Background::White);
+            if (tip != allowed) {
+                m_acceptedTips[edit] = tip;
+                tip = std::string(allowed);
+            }
+            return;
+        }
+        paint(edit, TextColour::Default, Background::Default);
+        if (tip == allowed)
+            tip = m_acceptedTips[edit];
+    };
+    refuse(Control::Concentration1, p.missing == calc::Missing::Purity, calc::kPurityRange);
+    refuse(Control::HydrateEdit, p.missing == calc::Missing::Hydrate, calc::kHydrateRange);
+}
+
+std::vector<std::string> FormController::warnings() const
+{
+    std::vector<std::string> found;
+    const auto& p = m_problem;
+    if (p.formulaWeight == 0 || p.missing != calc::Missing::Nothing)
+        return found;
+    const auto& form = m_form;
+    static constexpr const char* kRoles[3] = {"the desired solution", "the first solution", "the second solution"};
+    for (int role = 0; role < 3; ++role) {
+        const ControlState& edit = form[densityEdit(role)];
+        if (!edit.enabled || edit.colour != TextColour::Red)
+            continue;
+        const double limit = role > 0 ? calc::hydrateLimit(p, m_compound) : m_compound.densityLimit;
+        const std::string range =
+            text::format(loadString(10024), limit, data::fromCelsius(m_compound.densityTemperature, p.temperatureUnit),
+                         abbreviation(data::temperatureUnit(p.temperatureUnit)));
+        found.push_back(
+            text::format("the density %s of %s is extrapolated beyond its model (%s)", edit.text, kRoles[role], range));
+    }
+    if (p.volume[2] < 0) {
+        const Control label = Control::SecondResultLabel;
+        found.push_back(text::format("%s %s %s is negative: the desired solution cannot be made this way",
+                                     form[label].text, form[Control::Volume2].text,
+                                     abbreviation(data::volumeUnit(p.volumeUnit[2]))));
+    }
+    return found;
 }
 
 Effects FormController::calculate()
@@ -371,6 +420,13 @@ Effects FormController::calculate()
         return effects;
     at(Control::Volume1).text = result.first;
     at(Control::Volume2).text = result.second;
+    // The first result's tooltip describes its unit, and tells when a molality far from dilute makes the
+    // mass several percent off.
+    at(Control::Volume1).toolTip = m_compound.sourceKind == calc::kSolidSource
+                                       ? description(data::massUnit(m_problem.massUnit))
+                                       : description(data::volumeUnit(m_problem.volumeUnit[1]));
+    if (const std::string note = report::molalityNote(m_problem, m_compound); !note.empty())
+        at(Control::Volume1).toolTip += "\n" + note;
     if (m_form.reportShown) {
         composeReport();
         effects.reportChanged = true;

@@ -201,6 +201,10 @@ public:
     MolarMassResult acceptMolarMass(std::string_view abbreviation, std::string_view molarMassText);
     Effects cancelMolarMass();
 
+    // Conditions the form shows in red that do not stop the calculation, one line each (Windows-1252): a
+    // density extrapolated beyond its model's range, a negative volume of water or of the second solution.
+    std::vector<std::string> warnings() const;
+
     // Replaces the compound and the problem (a saved state), shows them in the form, recalculates and
     // recomposes the report.
     Effects restore(const data::CompoundRecord& compound, const calc::SolutionProblem& problem);
@@ -230,6 +234,8 @@ private:
     FormState m_form;
     int m_purityUnitSelection = 1; // the purity box's own selection (the form shows it under a solid source)
     int m_sourceUnitSelection = 1; // the first solution's unit box selection
+    // The tooltips a refused field had before it was refused, given back when its value is accepted again.
+    std::map<Control, std::string> m_acceptedTips;
 };
 
 } // namespace app

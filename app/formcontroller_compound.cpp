@@ -112,11 +112,13 @@ Effects FormController::evaluateLine(int focused, bool joinHydrateWater)
             effects.selectDatabaseRow = static_cast<int>(found - order.begin());
     }
 
-    c.formula.assign(mass.prepared);
+    // The line comes back as the engine repaired it: "nacl" is weighed, named and reported as NaCl.
+    c.formula.assign(mass.formula);
     at(Control::HydrateEdit).text = c.hydrateTenths != 0 ? text::format("%g", c.hydrateTenths / 10.0) : "";
-    p.formulaWeight = mass.molarMass;
+    // A mass that overflowed (1.7976931348623157e308 read back as infinity) is no mass at all.
+    p.formulaWeight = std::isfinite(mass.molarMass) ? mass.molarMass : 0;
     p.hydrateFormulaWeight = p.formulaWeight + c.hydrateTenths / 10.0 * calc::kWaterFormulaWeight;
-    input.text = std::string(mass.prepared);
+    input.text = mass.formula;
     input.modified = false;
     at(Control::HydrateFormulaLabel).text = c.formula.str();
     fillNameList();

@@ -57,7 +57,9 @@ std::optional<std::string> deriveDensity(SolutionProblem& problem, const data::C
 
 double waterDensityInUnit(const SolutionProblem& problem)
 {
-    return 1000 * data::WaterDensity(problem.temperatureC) / data::densityFactor(problem.densityUnit);
+    const double density = 1000 * data::WaterDensity(problem.temperatureC) / data::densityFactor(problem.densityUnit);
+    // Far outside the model's temperatures its polynomial runs away: unknown, not endless or negative.
+    return density > 0 && std::isfinite(density) ? density : 0;
 }
 
 void setWaterTemperature(SolutionProblem& problem, double temperature)

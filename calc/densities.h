@@ -15,7 +15,8 @@ namespace calc {
 // its text (a density the user typed, or a unit that is no mass fraction).
 std::optional<std::string> deriveDensity(SolutionProblem& problem, const data::CompoundRecord& compound, int role);
 
-// Density of water at temperatureC, in the problem's density unit.
+// Density of water at temperatureC, in the problem's density unit; 0 (unknown) where the model gives no
+// positive finite value.
 double waterDensityInUnit(const SolutionProblem& problem);
 
 // A water temperature typed in the problem's temperature unit: sets waterTemperature, temperatureC and

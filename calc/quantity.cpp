@@ -5,6 +5,7 @@
 #include "text/format.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace calc {
 
@@ -69,9 +70,14 @@ void correctForPurity(SolutionProblem& p)
         p.solidMass /= p.concentrationStd[kSource];
 }
 
+// Whole millilitres from 10 on; a volume whose digits would not fit the field goes to exponent form.
 std::string waterVolumeText(double volume)
 {
-    return volume < 10 ? text::format("%.2g", volume) : text::format("%.0f", volume);
+    if (volume < 10)
+        return text::format("%.2g", volume);
+    if (volume >= kLargestWholeVolume)
+        return text::format("%.5g", volume);
+    return text::format("%.0f", volume);
 }
 
 } // namespace
@@ -87,12 +93,166 @@ std::string trimExponent(std::string text)
     return text;
 }
 
+std::string_view missingText(Missing missing)
+{
+    switch (missing) {
+    case Missing::Nothing:
+        return {};
+    case Missing::FinalVolume:
+        return "Not computed: the final volume is 0; enter it in the Final volume field.";
+    case Missing::DesiredConcentration:
+        return "Not computed: the desired concentration is 0; enter it in the Desired concentration field.";
+    case Missing::DesiredDensity:
+        return "Not computed: the density of the desired solution is unknown; enter it in the Density field "
+               "under the desired concentration.";
+    case Missing::SourceConcentration:
+        return "Not computed: the concentration of the first solution is 0; enter it in the concentration field "
+               "of Solution 1.";
+    case Missing::SourceDensity:
+        return "Not computed: the density of the first solution is unknown; enter it in the Density field of "
+               "Solution 1.";
+    case Missing::SecondConcentration:
+        return "Not computed: the concentration of the second solution is 0; enter it in the concentration field "
+               "of Solution 2, or choose H2O.";
+    case Missing::SecondDensity:
+        return "Not computed: the density of the second solution is unknown; enter it in the Density field of "
+               "Solution 2.";
+    case Missing::EqualConcentrations:
+        return "Not computed: the two solutions have the same concentration, and no mixture of them has another; "
+               "change the concentration of Solution 1 or Solution 2.";
+    case Missing::WaterDensity:
+        return "Not computed: the density of water is unknown at this temperature; enter the water temperature "
+               "in the field beside H2O.";
+    case Missing::Purity:
+        return "Not computed: the purity must be above 0 and at most 100 % (1 as a plain fraction); correct it in "
+               "the purity field of Solid.";
+    case Missing::Hydrate:
+        return "Not computed: the number of waters of crystallisation must be from 0 to 200; correct it in the "
+               "field before H2O.";
+    case Missing::NotFinite:
+        return "Not computed: the numbers are too large or too small to compute with; check the final volume, the "
+               "concentrations, the densities and the molar mass.";
+    }
+    return {};
+}
+
+namespace {
+
+bool usesRole(int mode, int role)
+{
+    switch (role) {
+    case kSource:
+        return mode == 1 || mode == 5;
+    case kSecond:
+        return mode == 4 || mode == 5;
+    default:
+        return true;
+    }
+}
+
+// The inputs that cannot describe any solution, and the densities the mode needs but nobody knows. A
+// mass fraction of unknown density reads as 0 g/L, which would otherwise pass for a concentration of 0.
+Missing missingInput(const SolutionProblem& p, const data::CompoundRecord& compound, int mode)
+{
+    if (!std::isfinite(p.formulaWeight))
+        return Missing::NotFinite;
+    if (!isHydrateTenths(compound.hydrateTenths) || p.hydrateFormulaWeight < p.formulaWeight)
+        return Missing::Hydrate;
+    if (!std::isfinite(p.hydrateFormulaWeight))
+        return Missing::NotFinite;
+    if (compound.sourceKind == kSolidSource) {
+        const double purity = p.concentration[kSource] * data::concentrationFactor(p.concentrationUnit[kSource]);
+        if (!(purity > 0 && purity <= 1))
+            return Missing::Purity;
+    }
+    constexpr Missing density[3] = {Missing::DesiredDensity, Missing::SourceDensity, Missing::SecondDensity};
+    for (int role = 0; role < 3; ++role) {
+        if (usesRole(mode, role) && data::isMassFraction(p.concentrationUnit[role]) && p.concentration[role] != 0 &&
+            p.density[role] == 0)
+            return density[role];
+    }
+    bool needsWater = false;
+    for (int role = 0; role < 3; ++role) {
+        if (usesRole(mode, role) &&
+            data::concentrationFamily(p.concentrationUnit[role]) == ConcentrationFamily::Molality)
+            needsWater = true;
+    }
+    if (mode == 0 && data::isMassFraction(p.concentrationUnit[kDesired]))
+        needsWater = true;
+    if (needsWater && !(p.waterDensity > 0 && std::isfinite(p.waterDensity)))
+        return Missing::WaterDensity;
+    return Missing::Nothing;
+}
+
+// Why a mode computed nothing, once the inputs passed missingInput().
+Missing missingResult(const SolutionProblem& p, int mode)
+{
+    switch (mode) {
+    case 0:
+        return p.volume[kDesired] == 0 ? Missing::FinalVolume : Missing::DesiredConcentration;
+    case 1:
+        return Missing::SourceConcentration;
+    case 4:
+        return Missing::SecondConcentration;
+    default:
+        return Missing::EqualConcentrations;
+    }
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+// Every number the result fields and the report print, the report's quotients included.
+bool finiteWorkingValues(const SolutionProblem& p)
+{
+    const double m = p.formulaWeight;
+    for (int i = 0; i < 3; ++i) {
+        if (!allFinite({p.volumeL[i], p.concentrationStd[i], p.densityStd[i], p.concentrationStd[i] / m, p.volume[i]}))
+            return false;
+    }
+    return allFinite({p.solidMass, p.mass, p.waterDensityStd, p.solidMass * p.concentrationStd[kSource],
+                      p.concentrationStd[kSource] - p.concentrationStd[kSecond]});
+}
+
+// Nothing infinite or NaN stays behind for the report, the saved state or the next calculation.
+void clearNonFinite(SolutionProblem& p)
+{
+    const auto clear = [](double& value) {
+        if (!std::isfinite(value))
+            value = 0;
+    };
+    for (int i = 0; i < 3; ++i) {
+        clear(p.volumeL[i]);
+        clear(p.concentrationStd[i]);
+        clear(p.densityStd[i]);
+    }
+    clear(p.volume[kSource]);
+    clear(p.volume[kSecond]);
+    clear(p.solidMass);
+    clear(p.mass);
+    clear(p.waterDensityStd);
+}
+
+} // namespace
+
 QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord& compound)
 {
     QuantityResult result;
     if (p.formulaWeight == 0)
         return result;
     result.ran = true;
+    const int mode = problemMode(compound);
+    p.missing = missingInput(p, compound, mode);
+    if (p.missing != Missing::Nothing) {
+        result.missing = p.missing;
+        return result;
+    }
 
     const double m = p.formulaWeight;
     const double mh = p.hydrateFormulaWeight;
@@ -108,7 +268,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
 
     const double c0 = p.concentrationStd[kDesired];
     const double v0 = p.volumeL[kDesired];
-    const int mode = problemMode(compound);
+    bool computed = false;
     switch (mode) {
     case 0:
         p.solidMass = c0 * v0 * mh / m;
@@ -120,6 +280,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         p.volume[kSecond] = p.volumeL[kSecond] / data::volumeFactor(p.volumeUnit[kSecond]);
         result.first = text::format("%.5g", p.mass);
         result.second = waterVolumeText(p.volume[kSecond]);
+        computed = true;
         break;
     case 1:
         toMassConcentration(p, kSource);
@@ -127,6 +288,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
             break;
         p.volumeL[kSource] = c0 * v0 / p.concentrationStd[kSource];
         p.volumeL[kSecond] = v0 - p.volumeL[kSource];
+        computed = true;
         break;
     case 4:
         toMassConcentration(p, kSecond);
@@ -139,6 +301,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         p.volume[kSecond] = p.volumeL[kSecond] / data::volumeFactor(p.volumeUnit[kSecond]);
         result.first = text::format("%.5g", p.mass);
         result.second = text::format("%.5g", p.volume[kSecond]);
+        computed = true;
         break;
     case 5:
         toMassConcentration(p, kSource);
@@ -150,20 +313,65 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         p.volumeL[kSource] =
             (c0 - p.concentrationStd[kSecond]) / (p.concentrationStd[kSource] - p.concentrationStd[kSecond]) * v0;
         p.volumeL[kSecond] = v0 - p.volumeL[kSource];
+        computed = true;
         break;
     default:
         break;
     }
-    if ((mode == 1 && p.concentrationStd[kSource] != 0) ||
-        (mode == 5 && p.concentrationStd[kSource] != p.concentrationStd[kSecond])) {
+    if (computed && (mode == 1 || mode == 5)) {
         p.volume[kSource] = p.volumeL[kSource] / data::volumeFactor(p.volumeUnit[kSource]);
         p.volume[kSecond] = p.volumeL[kSecond] / data::volumeFactor(p.volumeUnit[kSecond]);
         result.first = text::format("%.5g", p.volume[kSource]);
         result.second = text::format("%.5g", p.volume[kSecond]);
     }
+    if (!finiteWorkingValues(p)) {
+        clearNonFinite(p);
+        p.missing = Missing::NotFinite;
+    } else if (!computed) {
+        p.missing = missingResult(p, mode);
+    }
+    if (p.missing != Missing::Nothing) {
+        result.first.clear();
+        result.second.clear();
+        result.missing = p.missing;
+        return result;
+    }
     result.first = trimExponent(std::move(result.first));
     result.second = trimExponent(std::move(result.second));
     return result;
+}
+
+MolalityCheck checkMolality(const SolutionProblem& p, const data::CompoundRecord& compound)
+{
+    MolalityCheck check;
+    if (problemMode(compound) != 0 || p.missing != Missing::Nothing || p.formulaWeight == 0 ||
+        data::concentrationFamily(p.concentrationUnit[kDesired]) != ConcentrationFamily::Molality)
+        return check;
+    const double b = p.concentration[kDesired] * data::concentrationFactor(p.concentrationUnit[kDesired]); // mol/g
+    const double perGramWater = b * p.formulaWeight; // g of solute per g of water
+    if (!(perGramWater > 0) || !std::isfinite(perGramWater))
+        return check;
+    check.soluteGPerKgWater = perGramWater * 1000;
+    const double w = perGramWater / (1 + perGramWater); // mass fraction of the solution
+    const double v0 = p.volumeL[kDesired];
+    const double onHand = p.hydrateFormulaWeight / p.formulaWeight;
+    const double purity = p.concentrationStd[kSource] != 0 ? p.concentrationStd[kSource] : 1;
+    double exactG = 0;
+    if (compound.hasDensityPolynomial() && w * 100 <= compound.densityLimit) {
+        check.densityGPerML = data::SolutionDensity(w * 100, compound.densityCoefficients);
+        if (check.densityGPerML > 0 && std::isfinite(check.densityGPerML)) {
+            check.exact = true;
+            exactG = w * check.densityGPerML * 1000 * v0 * onHand / purity;
+        }
+    }
+    if (!check.exact) // as if the solution had the density of water: the share the solute takes of the mass
+        exactG = w * p.waterDensityStd * v0 * onHand / purity;
+    if (!(exactG > 0) || !std::isfinite(exactG))
+        return check;
+    check.exactMassG = exactG;
+    check.differencePercent = (exactG - p.solidMass) / p.solidMass * 100;
+    check.noteworthy = std::fabs(check.differencePercent) > 0.5;
+    return check;
 }
 
 } // namespace calc

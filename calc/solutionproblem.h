@@ -20,6 +20,30 @@ inline constexpr int kSolutionSource = 1;
 inline constexpr int kWaterDiluent = 0;
 inline constexpr int kSolutionDiluent = 4;
 
+// A hydrate has from 0 to 200 waters of crystallisation (tenths: 0 to 2000); any other number is refused.
+inline constexpr int kMaxHydrateTenths = 2000;
+inline bool isHydrateTenths(int tenths)
+{
+    return tenths >= 0 && tenths <= kMaxHydrateTenths;
+}
+
+// Why the last calculation gave no result: what is missing or impossible in the problem.
+enum class Missing {
+    Nothing,              // the results were computed
+    FinalVolume,          // the final volume is 0
+    DesiredConcentration, // the desired concentration is 0
+    DesiredDensity,       // a mass fraction is desired but the desired solution's density is unknown
+    SourceConcentration,  // the first solution's concentration is 0
+    SourceDensity,        // the first solution is a mass fraction of unknown density
+    SecondConcentration,  // the second solution's concentration is 0
+    SecondDensity,        // the second solution is a mass fraction of unknown density
+    EqualConcentrations,  // two solutions of one concentration cannot be mixed to another
+    WaterDensity,         // the water temperature is one the water model cannot give a density for
+    Purity,               // a solid's purity outside (0, 100 %]
+    Hydrate,              // a number of waters of crystallisation outside 0 to 200
+    NotFinite,            // a value overflowed or vanished on the way (1e307 mol/L, a purity of 1e-320 %)
+};
+
 struct SolutionProblem {
     // [0] desired final volume V0; [1] computed volume of the first solution; [2] computed volume of water or
     // of the second solution; each in its volumeUnit.
@@ -47,6 +71,7 @@ struct SolutionProblem {
     double solidMass = 0;                        // g of the form on hand, hydrate and purity included
     double temperatureC = 20;                    // the water temperature in °C
     double waterDensityStd = 0;                  // waterDensity in g/L
+    Missing missing = Missing::Nothing;          // why the last calculation left the results empty
 };
 
 // The values the form starts with: the desired solution's density is that of water.

@@ -49,6 +49,7 @@ int massOfFormulas(const std::vector<std::string>& formulas, data::CompoundTable
             nlohmann::ordered_json j;
             j["prepared"] = text::toUtf8(mass.prepared);
             j["input"] = text::toUtf8(shownInput);
+            j["formula"] = text::toUtf8(mass.formula);
             j["display"] = text::toUtf8(mass.display);
             j["result"] = text::toUtf8(mass.result);
             j["formulaWeight"] = mass.lookupKey;
@@ -91,9 +92,10 @@ Command addMassCommand(CLI::App& app)
     auto formulas = std::make_shared<std::vector<std::string>>();
     auto json = std::make_shared<bool>(false);
     parser->add_option("FORMULA", *formulas, "Formulas or expressions, at most 30 characters each")->required();
-    parser->add_flag("--json", *json,
-                     "One JSON object per formula: prepared, input, display, result, formulaWeight, molarMass, "
-                     "matches, compounds");
+    parser->add_flag(
+        "--json", *json,
+        "One JSON object per formula: prepared, input, formula, display, result, formulaWeight, molarMass, "
+        "matches, compounds");
     return {parser, [formulas, json] {
                 data::CompoundTable table;
                 const int status = massOfFormulas(*formulas, table, *json, std::cout);

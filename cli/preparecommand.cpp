@@ -4,9 +4,11 @@
 
 #include "app/formcontroller.h"
 #include "app/formcontrols.h"
+#include "calc/quantity.h"
 #include "cli/command.h"
 #include "cli/preparestate.h"
 #include "data/units.h"
+#include "report/reportfile.h"
 #include "text/cp1252.h"
 #include "text/numbers.h"
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -74,7 +77,6 @@ public:
 
     void run();
     app::FormController& controller() { return m_controller; }
-    std::vector<std::string> candidates;
 
 private:
     void chooseSolute();
@@ -130,10 +132,15 @@ void Preparer::chooseSolute()
         m_controller.typeText(Control::InputLine, text::fromUtf8(o.formula));
         const app::Effects effects = m_controller.evaluateInput(static_cast<int>(Control::InputLine));
         if (effects.showCandidates) {
+            // The window lets its user choose among the candidates; taking the first would weigh another
+            // compound than the one meant (lactose monohydrate for saccharose).
             const auto& order = m_controller.table().displayOrder();
+            std::string names;
             for (int i = 0; i < effects.candidateCount; ++i)
-                candidates.push_back(
-                    text::toUtf8(m_controller.table().row(order[static_cast<std::size_t>(i)]).name.view()));
+                names += (i == 0 ? "" : ", ") +
+                         text::toUtf8(m_controller.table().row(order[static_cast<std::size_t>(i)]).name.view());
+            throw UsageError{"--formula: '" + o.formula + "' fits several compounds: " + names +
+                             "; choose one with --compound NAME"};
         }
     } else {
         const std::string wanted = text::fromUtf8(o.compound);
@@ -256,6 +263,65 @@ std::string unitAbbreviation(const data::UnitEntry* unit)
     return unit ? std::string(unit->abbreviation) : std::string();
 }
 
+// The whole state file as text; a directory, a FIFO or an unreadable file is bad input, not a crash.
+std::string readStateFile(const std::string& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status))
+        throw UsageError{"--state: cannot read '" + path + "': no such file"};
+    if (!std::filesystem::is_regular_file(status))
+        throw UsageError{"--state: cannot read '" + path + "': not a regular file"};
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad())
+        throw UsageError{"--state: cannot read '" + path + "'"};
+    return bytes.str();
+}
+
+// Where the command line enters what the form's field names in missingText().
+std::string optionFor(calc::Missing missing)
+{
+    switch (missing) {
+    case calc::Missing::FinalVolume:
+        return " (option --volume)";
+    case calc::Missing::DesiredConcentration:
+        return " (option --conc)";
+    case calc::Missing::DesiredDensity:
+        return " (option --density0)";
+    case calc::Missing::SourceConcentration:
+        return " (option --c1)";
+    case calc::Missing::SourceDensity:
+        return " (option --density1)";
+    case calc::Missing::SecondConcentration:
+        return " (option --c2, or --diluent water)";
+    case calc::Missing::SecondDensity:
+        return " (option --density2)";
+    case calc::Missing::EqualConcentrations:
+        return " (option --c1 or --c2)";
+    case calc::Missing::WaterDensity:
+        return " (option --temperature)";
+    default:
+        return {};
+    }
+}
+
+// A purity or hydrate number no solid can have is bad input, like an unknown unit: the option is named.
+void refuseImpossibleInput(calc::Missing missing, bool fromState, const Options& o)
+{
+    if (missing == calc::Missing::Purity)
+        throw UsageError{
+            (fromState ? std::string("--state: field problem.concentration[1]") : "--purity: '" + o.purity + "'") +
+            ": " + std::string(calc::kPurityRange)};
+    if (missing == calc::Missing::Hydrate)
+        throw UsageError{(fromState
+                              ? std::string("--state: field compound.hydrateTenths or problem.hydrateFormulaWeight")
+                              : "--hydrate: '" + o.hydrate + "'") +
+                         ": " + std::string(calc::kHydrateRange)};
+}
+
 int runPrepare(const Options& o)
 {
     try {
@@ -278,10 +344,7 @@ int runPrepare(const Options& o)
         Preparer preparer(o, when);
         app::FormController& controller = preparer.controller();
         if (fromState) {
-            std::ifstream in(o.stateFile, std::ios::binary);
-            if (!in)
-                throw UsageError{"--state: cannot read '" + o.stateFile + "'"};
-            const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+            const nlohmann::json json = nlohmann::json::parse(readStateFile(o.stateFile), nullptr, false);
             if (json.is_discarded())
                 throw UsageError{"--state: '" + o.stateFile + "' is not valid JSON"};
             std::string error;
@@ -292,19 +355,21 @@ int runPrepare(const Options& o)
         } else {
             preparer.run();
         }
+        refuseImpossibleInput(controller.problem().missing, fromState, o);
 
         const std::string& report = controller.currentReport();
         if (!o.saveFile.empty()) {
-            std::ofstream out(o.saveFile, std::ios::binary | std::ios::trunc);
-            out << report;
-            out.close();
-            if (!out) {
-                std::cerr << "brevant-calc: --save: cannot write '" << o.saveFile << "'\n";
+            const report::SaveResult saved = report::saveReportFile(o.saveFile, report);
+            if (!saved.saved) {
+                std::cerr << "brevant-calc: --save: " << saved.message << '\n';
                 return 1;
             }
         }
-        for (std::size_t i = 1; i < preparer.candidates.size(); ++i)
-            std::cerr << "brevant-calc: also matches: " << preparer.candidates[i] << '\n';
+        for (const std::string& warning : controller.warnings())
+            std::cerr << "brevant-calc: warning: " << text::toUtf8(warning) << '\n';
+        const std::string_view missing = calc::missingText(controller.problem().missing);
+        if (!missing.empty())
+            std::cerr << "brevant-calc: " << text::toUtf8(missing) << optionFor(controller.problem().missing) << '\n';
 
         if (o.json) {
             std::cout << stateToJson(controller).dump(2) << '\n';
@@ -325,7 +390,7 @@ int runPrepare(const Options& o)
             std::cout << text::toUtf8(plain);
         }
         std::cout.flush();
-        return std::cout ? 0 : 1;
+        return std::cout && missing.empty() ? 0 : 1;
     } catch (const UsageError& error) {
         std::cerr << "brevant-calc: " << error.message << '\n';
         return 2;

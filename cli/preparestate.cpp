@@ -1,6 +1,9 @@
 #include "cli/preparestate.h"
 
+#include "calc/quantity.h"
 #include "cli/compoundjson.h"
+#include "data/units.h"
+#include "report/reportcomposer.h"
 #include "text/cp1252.h"
 
 #include <cmath>
@@ -26,7 +29,7 @@ public:
         if (!m_error.empty())
             return nullptr;
         if (!m_object.is_object() || !m_object.contains(name)) {
-            m_error = "missing field " + m_path + "." + name;
+            m_error = "missing field " + where(name);
             return nullptr;
         }
         return &m_object.at(name);
@@ -37,12 +40,11 @@ public:
         const json* value = field(name);
         if (!value)
             return;
-        if (value->is_number())
+        // A typed option cannot be NaN or infinite either: null (how JSON writes NaN) and 1e999 are refused.
+        if (value->is_number() && std::isfinite(value->get<double>()))
             out = value->get<double>();
-        else if (value->is_null()) // JSON has no NaN: nlohmann writes it as null
-            out = std::numeric_limits<double>::quiet_NaN();
         else
-            m_error = "field " + m_path + "." + name + " is not a number";
+            m_error = "field " + where(name) + " is not a finite number";
     }
 
     void integer(const char* name, std::int32_t& out, std::int32_t low, std::int32_t high)
@@ -51,7 +53,7 @@ public:
         if (!value)
             return;
         if (!value->is_number_integer() || value->get<std::int64_t>() < low || value->get<std::int64_t>() > high) {
-            m_error = "field " + m_path + "." + name + " is not a whole number from " + std::to_string(low) + " to " +
+            m_error = "field " + where(name) + " is not a whole number from " + std::to_string(low) + " to " +
                       std::to_string(high);
             return;
         }
@@ -65,7 +67,7 @@ public:
         if (!value)
             return;
         if (!value->is_string()) {
-            m_error = "field " + m_path + "." + name + " is not a text";
+            m_error = "field " + where(name) + " is not a text";
             return;
         }
         out.assign(text::fromUtf8(value->get<std::string>()));
@@ -78,19 +80,24 @@ public:
         if (!value)
             return;
         if (!value->is_array() || value->size() != N) {
-            m_error = "field " + m_path + "." + name + " is not an array of " + std::to_string(N);
+            m_error = "field " + where(name) + " is not an array of " + std::to_string(N);
             return;
         }
         for (std::size_t i = 0; i < N && m_error.empty(); ++i) {
             json wrapper = json::object();
             wrapper["v"] = (*value)[i];
-            Reader element(wrapper, m_path + "." + name + "[" + std::to_string(i) + "]", m_error);
+            Reader element(wrapper, where(name) + "[" + std::to_string(i) + "]", m_error);
+            element.m_element = true;
             read(element, out[i]);
         }
     }
 
 private:
+    // An array element is read through a wrapper object; its messages name it by its index alone.
+    std::string where(const char* name) const { return m_element ? m_path : m_path + "." + name; }
+
     const json& m_object;
+    bool m_element = false;
     std::string m_path;
     std::string& m_error;
 };
@@ -135,10 +142,30 @@ nlohmann::ordered_json stateToJson(app::FormController& controller)
     results["secondLabel"] = text::toUtf8(form[Control::SecondResultLabel].text);
     results["compoundLine"] = text::toUtf8(form[Control::CompoundLine].text);
 
+    const std::string_view missing = calc::missingText(p.missing);
+    if (!missing.empty())
+        results["notComputed"] = text::toUtf8(missing);
+    const calc::MolalityCheck molality = calc::checkMolality(p, controller.compound());
+    if (molality.noteworthy) {
+        nlohmann::ordered_json exact;
+        if (molality.exact) {
+            exact["exactMass"] = molality.exactMassG / data::massFactor(p.massUnit);
+            exact["differencePercent"] = molality.differencePercent;
+            exact["densityGPerML"] = molality.densityGPerML;
+        }
+        exact["soluteGPerKgWater"] = molality.soluteGPerKgWater;
+        exact["note"] = text::toUtf8(report::molalityNote(p, controller.compound()));
+        results["molality"] = exact;
+    }
+    nlohmann::ordered_json warnings = nlohmann::ordered_json::array();
+    for (const std::string& warning : controller.warnings())
+        warnings.push_back(text::toUtf8(warning));
+
     nlohmann::ordered_json state;
     state["compound"] = compoundToJson(controller.compound());
     state["problem"] = problem;
     state["results"] = results;
+    state["warnings"] = warnings;
     state["report"] = text::toUtf8(controller.currentReport());
     return state;
 }
@@ -178,7 +205,7 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     compound.integer("diluentKind", c.diluentKind, 0, 4);
     if (error.empty() && c.diluentKind != 0 && c.diluentKind != 4)
         error = "field compound.diluentKind is neither 0 nor 4";
-    compound.integer("hydrateTenths", c.hydrateTenths, 0, 2000);
+    compound.integer("hydrateTenths", c.hydrateTenths, 0, calc::kMaxHydrateTenths);
     compound.text("hydrateCas", c.hydrateCas);
     compound.integer("tableIndex", c.tableIndex, -1000, 1000);
 
@@ -205,6 +232,11 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     problem.number("solidMass", p.solidMass);
     problem.number("temperatureC", p.temperatureC);
     problem.number("waterDensityStd", p.waterDensityStd);
+    // What the form derives itself must be what it could have derived.
+    if (error.empty() && !(p.formulaWeight > 0))
+        error = "field problem.formulaWeight is not a positive molar mass";
+    if (error.empty() && !(p.waterDensity >= 0))
+        error = "field problem.waterDensity is negative";
     if (!error.empty())
         return std::nullopt;
     return state;

@@ -23,6 +23,38 @@ double readDisplay(std::string_view display)
     return text::parseDecimal(plain);
 }
 
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The engine drops blanks and rewrites operators, but its case repair never changes the letters
+// themselves: the n-th letter of its text is the n-th letter of the prepared one.
+std::string withRepairedCase(const std::string& prepared, const std::string& repaired)
+{
+    std::string formula = prepared;
+    std::size_t next = 0;
+    for (char& c : formula) {
+        if (!isLetter(c))
+            continue;
+        while (next < repaired.size() && !isLetter(repaired[next]))
+            ++next;
+        if (next == repaired.size() || lower(repaired[next]) != lower(c))
+            return prepared;
+        c = repaired[next++];
+    }
+    for (; next < repaired.size(); ++next) {
+        if (isLetter(repaired[next]))
+            return prepared;
+    }
+    return formula;
+}
+
 } // namespace
 
 FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, bool joinHydrateWater)
@@ -48,6 +80,7 @@ FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, b
     state.input = mass.prepared;
     mass.code = EvaluateInput(state);
     mass.input = state.input;
+    mass.formula = withRepairedCase(mass.prepared, mass.input);
     mass.display = state.display;
     mass.result = state.result;
     // A setting command ("#deg", "#mem", "#5") weighs nothing: the texts it leaves are the previous answer's,

@@ -20,6 +20,10 @@ struct FormulaMass {
     std::string prepared;
     // The engine's input text after the call ("nacl" comes back "NaCl"; after error 1013 the text as passed).
     std::string input;
+    // The prepared text with the letter case the engine repaired ("nacl" -> "NaCl", "cuso4+5h2o" ->
+    // "CuSO4+5H2O"): what the input line, the record's formula and every label show. The prepared text
+    // itself when the engine's text does not hold the same letters (an expression of function names).
+    std::string formula;
     std::string display; // display text (fixed format, 3 decimals) or the error message
     std::string result;  // result text (full precision) or the error message
     // The display read with text::parseDecimal, group blanks removed and a decimal comma read as a point (an

@@ -5,8 +5,14 @@
 
 namespace report {
 
-PrintGeometry computePrintGeometry(const PrinterMetrics& metrics)
+PrintGeometry computePrintGeometry(const PrinterMetrics& reported)
 {
+    // A driver may report anything; clamped, every sum and product below stays far inside an int.
+    const auto clamp = [](int value) { return std::clamp(value, -kMaxPrinterMetric, kMaxPrinterMetric); };
+    PrinterMetrics metrics = reported;
+    for (int* value : {&metrics.dpiX, &metrics.dpiY, &metrics.offsetX, &metrics.offsetY, &metrics.paperWidth,
+                       &metrics.paperHeight, &metrics.lineHeight, &metrics.averageCharWidth})
+        *value = clamp(*value);
     PrintGeometry geometry;
     geometry.left = metrics.dpiX - metrics.offsetX;
     geometry.top = metrics.dpiY - metrics.offsetY;

@@ -32,6 +32,10 @@ struct PrintGeometry {
     int linesPerPage = 0; // at least 1
 };
 
+// The largest magnitude taken from a printer's metrics; larger ones (a resolution of 1e9 dpi) are clamped
+// to it. Ten million pixels is a 1 m sheet at 250,000 dpi.
+inline constexpr int kMaxPrinterMetric = 10'000'000;
+
 // Lines per page and characters per line never fall below 1 and 2 (paper smaller than its margins, a
 // huge font): the report still prints, a little off the margins, instead of producing no lines at all.
 PrintGeometry computePrintGeometry(const PrinterMetrics& metrics);

@@ -1,6 +1,7 @@
 #include "report/reportcomposer.h"
 
 #include "brevant/config.h"
+#include "calc/quantity.h"
 #include "data/compoundtable.h"
 #include "data/strings.h"
 #include "data/units.h"
@@ -30,8 +31,12 @@ std::string_view abbreviation(const data::UnitEntry* unit)
 class Composer {
 public:
     Composer(const calc::SolutionProblem& problem, const data::CompoundRecord& compound)
-        : p(problem), c(compound), m(problem.formulaWeight), mh(problem.hydrateFormulaWeight)
+        : p(problem), c(compound), m(problem.formulaWeight), mh(problem.hydrateFormulaWeight),
+          hydrateTenths(calc::isHydrateTenths(compound.hydrateTenths) ? compound.hydrateTenths : 0)
     {
+        // A refused hydrate number is not the form on hand: the report names the anhydrous salt.
+        if (hydrateTenths != compound.hydrateTenths || mh < m)
+            mh = m;
         const std::string_view name = c.name.view();
         for (char ch : name)
             upperName += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
@@ -40,13 +45,13 @@ public:
             lowerName[0] <= 'Z')
             lowerName[0] = static_cast<char>(lowerName[0] - 'A' + 'a');
         formula = c.formula.str();
-        if (c.hydrateTenths == 10)
+        if (hydrateTenths == 10)
             formulaText = text::format("%s\xD7H2O", formula);
-        else if (c.hydrateTenths != 0)
-            formulaText = text::format("%s\xD7%gH2O", formula, c.hydrateTenths / 10.0);
+        else if (hydrateTenths != 0)
+            formulaText = text::format("%s\xD7%gH2O", formula, hydrateTenths / 10.0);
         else
             formulaText = formula;
-        cas = c.hydrateTenths != 0 ? c.hydrateCas.str() : c.cas.str();
+        cas = hydrateTenths != 0 ? c.hydrateCas.str() : c.cas.str();
     }
 
     template <typename... Args>
@@ -57,6 +62,7 @@ public:
 
     void compose();
     std::string out;
+    std::string formulaText; // the formula with its water of crystallisation, as the report names the solute
 
 private:
     std::string_view concentrationAbbreviation(int role) const
@@ -79,15 +85,18 @@ private:
     void sourceDataLines(int role);
     void molarLines(int role);
     void resultLine(int role, bool& headingWritten);
+    void taskSentence(int mode);
+    void calculation(int mode);
+    void closing();
 
     const calc::SolutionProblem& p;
     const data::CompoundRecord& c;
     double m;
     double mh;
+    int hydrateTenths;
     std::string upperName;
     std::string lowerName;
     std::string formula;
-    std::string formulaText;
     std::string cas;
 };
 
@@ -160,11 +169,10 @@ void Composer::molarLines(int role)
     add("    c%d = %g mol/L\r\n", role, massConcentration / m);
 }
 
+// The conversion line of a result volume; the caller decides whether the conversion is shown.
 void Composer::resultLine(int role, bool& headingWritten)
 {
     const double factor = data::volumeFactor(p.volumeUnit[role]);
-    if (factor == 1)
-        return;
     if (!headingWritten) {
         add("\r\nTo convert the result into a desired unit we will use dimensional analysis again\r\n\r\n");
         headingWritten = true;
@@ -178,7 +186,6 @@ void Composer::resultLine(int role, bool& headingWritten)
 void Composer::compose()
 {
     const int mode = calc::problemMode(c);
-    const std::string_view massUnit = abbreviation(data::massUnit(p.massUnit));
     const std::string desired = text::format("%g %s", p.concentration[kDesired], concentrationAbbreviation(kDesired));
 
     // Title.
@@ -200,7 +207,39 @@ void Composer::compose()
     add("%c(%s) = %s\r\n", letter, formula, desired);
     add("=======================\r\n");
 
-    // Task sentence.
+    // A result that was not computed leaves no number behind: one line says what is missing instead.
+    const std::string_view missing = calc::missingText(p.missing);
+    if (missing.empty())
+        taskSentence(mode);
+    else
+        add("%s\r\n", missing);
+
+    // Source data of the compound.
+    add("\r\n\r\nSOURCE:\r\n-------------\r\n");
+    std::string hydrateWord(data::hydrateName(hydrateTenths).value_or(std::string_view()));
+    if (hydrateWord.size() > 29)
+        hydrateWord.resize(29);
+    add("    Name: %s %s\r\n", c.name.view(), hydrateWord);
+    add("    Formula: %s\r\n", formulaText);
+    add("    Formula weight: %.5g g/mol\r\n", mh);
+    if (!cas.empty()) {
+        add("    CAS Number: %s \r\n", cas);
+        add("    NFPA: Health %d, Flammability %d, ", c.health, c.flammability);
+        add("Instability %d, Special %s\r\n", c.instability, data::specialHazardCode(c.special));
+    }
+
+    add("\r\n\r\nCALCULATION:\r\n-------------\r\n");
+    if (missing.empty())
+        calculation(mode);
+    else
+        add("%s\r\n", missing);
+    closing();
+}
+
+void Composer::taskSentence(int mode)
+{
+    const std::string_view massUnit = abbreviation(data::massUnit(p.massUnit));
+    const std::string desired = text::format("%g %s", p.concentration[kDesired], concentrationAbbreviation(kDesired));
     add("To prepare %g %s of a %s solution of %s ", p.volume[kDesired], volumeAbbreviation(kDesired), desired,
         lowerName);
     switch (mode) {
@@ -233,22 +272,11 @@ void Composer::compose()
     }
     add("to a final volume of %g %s ", p.volume[kDesired], volumeAbbreviation(kDesired));
     add("with deionized (distilled) water.\r\n");
+}
 
-    // Source data of the compound.
-    add("\r\n\r\nSOURCE:\r\n-------------\r\n");
-    std::string hydrateWord(data::hydrateName(c.hydrateTenths).value_or(std::string_view()));
-    if (hydrateWord.size() > 29)
-        hydrateWord.resize(29);
-    add("    Name: %s %s\r\n", c.name.view(), hydrateWord);
-    add("    Formula: %s\r\n", formulaText);
-    add("    Formula weight: %.5g g/mol\r\n", mh);
-    if (!cas.empty()) {
-        add("    CAS Number: %s \r\n", cas);
-        add("    NFPA: Health %d, Flammability %d, ", c.health, c.flammability);
-        add("Instability %d, Special %s\r\n", c.instability, data::specialHazardCode(c.special));
-    }
-
-    add("\r\n\r\nCALCULATION:\r\n-------------\r\n");
+void Composer::calculation(int mode)
+{
+    const std::string_view massUnit = abbreviation(data::massUnit(p.massUnit));
     add("The key concept is that the amount of solute in the desired solution must be equal to the amount of "
         "solute");
     if (solidSource())
@@ -329,7 +357,7 @@ void Composer::compose()
     case 0:
         add("\r\nNow that we know the concentration of the desired solution, ");
         add("we can calculate the needed mass of the %s needed.", formulaText);
-        if (c.hydrateTenths != 0)
+        if (hydrateTenths != 0)
             add(" Note that the available form of %s is the hydrated salt.\r\n\r\n", lowerName);
         else
             add("\r\n\r\n");
@@ -397,13 +425,21 @@ void Composer::compose()
             const std::string conversion = text::format("%g g * (%g %s)/(1 g) =", p.solidMass, 1 / factor, massUnit);
             add("    m(%s) = %s %g %s\r\n", formulaText, conversion, p.mass, massUnit);
         }
-        if (secondSolution())
+        if (secondSolution() && data::volumeFactor(p.volumeUnit[kSecond]) != 1)
             resultLine(kSecond, headingWritten);
     } else if (data::volumeFactor(p.volumeUnit[kSource]) != 1) {
+        // The first result's unit decides for both volumes.
         resultLine(kSource, headingWritten);
         if (secondSolution())
             resultLine(kSecond, headingWritten);
     }
+    const std::string note = molalityNote(p, c);
+    if (!note.empty())
+        add("\r\n%s\r\n", note);
+}
+
+void Composer::closing()
+{
 
     add("\r\n\r\nPROCEDURE:\r\n-------------\r\n");
     if (solidSource()) {
@@ -445,6 +481,27 @@ void Composer::compose()
 }
 
 } // namespace
+
+std::string molalityNote(const calc::SolutionProblem& p, const data::CompoundRecord& c)
+{
+    const calc::MolalityCheck check = calc::checkMolality(p, c);
+    if (!check.noteworthy)
+        return {};
+    const std::string desired = text::format("%g %s", p.concentration[kDesired],
+                                             abbreviation(data::concentrationUnit(p.concentrationUnit[kDesired])));
+    std::string note = "Note: molality counts the solute per kilogram of water, while the calculation above takes "
+                       "the water as the whole volume. ";
+    if (!check.exact)
+        return note + text::format("For exactly %s dissolve %.5g g of %s in each kilogram of water.", desired,
+                                   check.soluteGPerKgWater, c.formula.view());
+    const Composer names(p, c);
+    const std::string_view massUnit = abbreviation(data::massUnit(p.massUnit));
+    return note + text::format("A solution of exactly %s (density %.4g g/mL) needs m(%s) = %.5g %s, %.2g %% %s than "
+                               "above.",
+                               desired, check.densityGPerML, names.formulaText,
+                               check.exactMassG / data::massFactor(p.massUnit), massUnit,
+                               std::fabs(check.differencePercent), check.differencePercent < 0 ? "less" : "more");
+}
 
 std::string reportDate(const std::tm& when)
 {

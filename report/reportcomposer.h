@@ -20,6 +20,11 @@ struct ComposedReport {
     bool complete = false;
 };
 
+// The line the report adds after the calculation when a molality was computed far from dilute (the exact
+// mass and the difference, or without a density model how to make it exact); empty otherwise. The same
+// text goes to the first result's tooltip and to brevant-calc's JSON.
+std::string molalityNote(const calc::SolutionProblem& problem, const data::CompoundRecord& compound);
+
 // Composes the report of the problem as the last calculation left it. `when` is the time in the heading.
 ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::CompoundRecord& compound,
                              const std::tm& when);

@@ -9,6 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace report {
 
 namespace {
@@ -64,19 +66,30 @@ SaveResult saveReportFile(const std::filesystem::path& requested, std::string_vi
     namespace fs = std::filesystem;
     std::error_code error;
 
-    // Replace the file a link points to, not the link.
+    // Replace the file a link points to, not the link: follow the chain by hand, so that a dangling link
+    // (whose target does not exist yet) is kept too and its target is created.
     fs::path target = requested;
-    if (fs::is_symlink(fs::symlink_status(requested, error))) {
-        const fs::path resolved = fs::weakly_canonical(requested, error);
-        if (!error)
-            target = resolved;
-        error.clear();
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
+        if (hops == 40)
+            return {false, failure("The report could not be saved as", requested,
+                                   std::make_error_code(std::errc::too_many_symbolic_link_levels))};
+        const fs::path link = fs::read_symlink(target, error);
+        if (error)
+            return {false, failure("The report could not be saved as", target, error)};
+        target = link.is_absolute() ? link : target.parent_path() / link;
     }
-    if (fs::is_directory(target, error))
+    error.clear();
+    const fs::file_status status = fs::status(target, error);
+    if (fs::is_directory(status))
         return {false,
                 failure("The report could not be saved as", target, std::make_error_code(std::errc::is_a_directory))};
+    // A FIFO, a device or a socket is no report file: opening a FIFO for writing would wait for a reader
+    // for ever, and a rename would replace the special file.
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return {false,
+                text::format("The report could not be saved as \"%s\": it is not a regular file.", target.string())};
     error.clear();
-    if (fs::exists(target, error)) {
+    if (fs::exists(status)) {
         // A file the user may not write stays as it is, even though the folder would allow replacing it.
         errno = 0;
         std::FILE* existing = std::fopen(target.c_str(), "ab");
@@ -106,7 +119,9 @@ SaveResult saveReportFile(const std::filesystem::path& requested, std::string_vi
     }
 
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // On the disk before the rename: a crash after it must not leave an empty file in the old one's place.
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                         ::fsync(::fileno(file)) == 0;
     const int writeError = errno;
     errno = 0;
     const bool closed = std::fclose(file) == 0; // a full disk often shows only here

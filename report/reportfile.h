@@ -25,10 +25,11 @@ struct SaveResult {
 };
 
 // Writes `bytes` to `target` exactly as they are (no conversion, no terminator). The bytes go to a new
-// temporary file in the target's folder, which then replaces the target in one rename: a failure (folder
-// missing or not writable, disk full, a directory in the target's place) leaves an existing target as it
-// was and removes the temporary file. An existing target keeps its permissions; a symbolic link is
-// followed, so the file it points to is replaced and the link stays.
+// temporary file in the target's folder, flushed to the disk, which then replaces the target in one
+// rename: a failure (folder missing or not writable, disk full, a directory in the target's place) leaves
+// an existing target as it was and removes the temporary file. An existing target keeps its permissions;
+// a symbolic link is followed, also a dangling one, so the file it points to is written and the link
+// stays. Anything else that is not a regular file (a FIFO, a device) is refused with a message.
 SaveResult saveReportFile(const std::filesystem::path& target, std::string_view bytes);
 
 } // namespace report

@@ -1,10 +1,13 @@
 #include "app/formcontroller.h"
 
+#include "calc/quantity.h"
 #include "data/density.h"
 #include "text/format.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -363,6 +366,122 @@ namespace {
 
 // Absurd numbers in every field and every mode must neither hang nor hit undefined behaviour (the sanitizer
 // build runs this too).
+// The engine repairs the letter case of the line; the line, the record, every label and the report then
+// carry the repaired formula (nacl used to stay "nacl" in all of them).
+TEST_F(Form, CaseRepairIsShownEverywhere)
+{
+    form.toggleReport();
+    enterFormula("nacl");
+    EXPECT_EQ(at(Control::InputLine).text, "NaCl");
+    EXPECT_EQ(form.compound().formula.view(), "NaCl");
+    EXPECT_EQ(at(Control::HydrateFormulaLabel).text, "NaCl");
+    EXPECT_EQ(at(Control::FirstResultLabel).text, "m (NaCl) =");
+    for (const char* line : {"c(NaCl) = 0.1 mol/L", "    Formula: NaCl\r\n", " g of NaCl "})
+        EXPECT_NE(form.report().find(line), std::string::npos) << line;
+    EXPECT_EQ(form.report().find("nacl"), std::string::npos);
+
+    // Only the case changes: the joined water and the blanks of a hyphenated formula stay as prepared.
+    enterFormula("cuso4*5h2o");
+    EXPECT_EQ(at(Control::InputLine).text, "CuSO4+5H2O");
+    enterFormula("ch3-ch2-oh");
+    EXPECT_EQ(at(Control::InputLine).text, "CH3 CH2 OH");
+    EXPECT_EQ(form.compound().name.view(), "Ethanol");
+}
+
+// A purity no solid can have, or a negative hydrate number: the field turns red, its tooltip says what
+// is allowed, the results stay empty; a possible value brings everything back.
+TEST_F(Form, ImpossiblePurityOrHydrateIsRefusedInItsField)
+{
+    enterFormula("NaCl");
+    const std::string purityTip = at(Control::Concentration1).toolTip;
+    const struct {
+        Control edit;
+        const char* refused;
+        const char* accepted;
+        std::string_view allowed;
+    } cases[] = {
+        {Control::Concentration1, "-50", "98", calc::kPurityRange},
+        {Control::Concentration1, "0", "100", calc::kPurityRange},
+        {Control::Concentration1, "150", "100", calc::kPurityRange},
+        {Control::HydrateEdit, "-1", "2", calc::kHydrateRange},
+        {Control::HydrateEdit, "1e308", "0", calc::kHydrateRange},
+    };
+    for (const auto& row : cases) {
+        const std::string normalTip = at(row.edit).toolTip;
+        form.typeText(row.edit, row.refused);
+        EXPECT_EQ(at(row.edit).colour, app::TextColour::Red) << row.refused;
+        EXPECT_EQ(at(row.edit).toolTip, row.allowed) << row.refused;
+        EXPECT_EQ(at(Control::Volume1).text, "") << row.refused;
+        EXPECT_EQ(at(Control::Volume2).text, "") << row.refused;
+        EXPECT_EQ(at(Control::CompoundLine).text, "  Sodium chloride ") << "no hydrate named for " << row.refused;
+        EXPECT_EQ(at(Control::FirstResultLabel).text, "m (NaCl) =") << row.refused;
+
+        form.typeText(row.edit, row.accepted);
+        EXPECT_NE(at(row.edit).colour, app::TextColour::Red) << row.accepted;
+        EXPECT_EQ(at(row.edit).toolTip, normalTip) << row.accepted;
+        EXPECT_FALSE(at(Control::Volume1).text.empty()) << row.accepted;
+    }
+    EXPECT_EQ(at(Control::Concentration1).toolTip, purityTip);
+}
+
+// Conditions shown in red that still give results, as lines for the command line.
+TEST_F(Form, WarningsNameWhatTheFormShowsInRed)
+{
+    enterFormula("HCl");
+    EXPECT_TRUE(form.warnings().empty());
+    form.typeText(Control::Concentration0, "20"); // mol/L: more than the stock solution holds
+    ASSERT_EQ(form.warnings().size(), 1u);
+    EXPECT_EQ(form.warnings()[0].rfind("V (H2O) approx. = -", 0), 0u) << form.warnings()[0];
+
+    form.typeText(Control::Concentration0, "1");
+    form.typeText(Control::Concentration1, "50"); // the model holds up to 40 %
+    ASSERT_EQ(form.warnings().size(), 1u);
+    EXPECT_NE(form.warnings()[0].find("of the first solution is extrapolated beyond its model (Density is defined "
+                                      "from 0 to 40 % at 20 \xB0"
+                                      "C)"),
+              std::string::npos)
+        << form.warnings()[0];
+}
+
+// A molar mass that is not finite is no molar mass: from the dialog, and from the input line.
+TEST_F(Form, NonFiniteMolarMassIsRefused)
+{
+    enterFormula("Xx");
+    EXPECT_EQ(form.acceptMolarMass("Big", "1.7976931348623157e308").status, app::MolarMassStatus::MassNotANumber);
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
+    EXPECT_EQ(at(Control::Volume1).text, "");
+    const auto effects = enterFormula("1.7976931348623157e308");
+    EXPECT_TRUE(effects.openMolarMassDialog);
+    EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
+}
+
+// A molality far from dilute: the first result's tooltip gives the exact mass too.
+TEST_F(Form, MolalityFarFromDiluteIsNotedInTheResultsTooltip)
+{
+    form.insertDatabaseRow(rowNamed(form, "Glucose"));
+    form.selectUnit(Control::ConcentrationUnit0, 7);
+    form.typeText(Control::Concentration0, "0.59");
+    EXPECT_EQ(at(Control::Volume1).toolTip.rfind("Mass - gram\nNote: molality counts the solute per kilogram", 0), 0u)
+        << at(Control::Volume1).toolTip;
+    form.typeText(Control::Concentration0, "0.01");
+    EXPECT_EQ(at(Control::Volume1).toolTip, "Mass - gram");
+}
+
+// "inf" or "nan" as a word of its own, not inside another word.
+bool showsNonFinite(const std::string& text)
+{
+    for (const char* word : {"inf", "nan"}) {
+        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const auto letter = [&](std::size_t i) {
+                return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+            };
+            if ((at == 0 || !letter(at - 1)) && !letter(at + 3))
+                return true;
+        }
+    }
+    return false;
+}
+
 TEST(FormRobustness, AbsurdNumbersInEveryFieldAndMode)
 {
     const char* values[] = {"1e308", "-1e308", "1e-320", "0", "-0", "99999999999", "-5", "1,5e300"};
@@ -383,6 +502,13 @@ TEST(FormRobustness, AbsurdNumbersInEveryFieldAndMode)
                     for (const char* value : values) {
                         form.typeText(edit, value);
                         form.leaveEdit(edit);
+                        // Never inf, nan or a row of hundreds of digits in a result or in the report.
+                        for (Control result : {Control::Volume1, Control::Volume2}) {
+                            const std::string& shown = form.state()[result].text;
+                            EXPECT_FALSE(showsNonFinite(shown)) << formula << " " << value << ": " << shown;
+                            EXPECT_LE(shown.size(), 12u) << formula << " " << value << ": " << shown;
+                        }
+                        EXPECT_FALSE(showsNonFinite(form.report())) << formula << " " << value;
                     }
                 }
                 for (int unit = 0; unit < 16; ++unit)

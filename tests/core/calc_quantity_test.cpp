@@ -41,10 +41,49 @@ TEST(Quantity, PurityDividesTheMassAndStaysInTheProblem)
     const auto result = CalculateQuantity(problem, plainSolute());
     EXPECT_EQ(result.first, "11.688");
     EXPECT_DOUBLE_EQ(problem.solidMass, 11.688);
+}
 
-    // A purity of 0 cannot divide: the pure mass stands.
-    problem.concentration[1] = 0;
-    EXPECT_EQ(CalculateQuantity(problem, plainSolute()).first, "5.844");
+// A purity outside (0, 100 %] or a hydrate number outside 0..200 describes no solid: nothing is weighed
+// (a purity of -50 % used to give -11.689 g, a hydrate of -1 a mass 18 g/mol short).
+TEST(Quantity, ImpossiblePurityOrHydrateGivesNoMass)
+{
+    const struct {
+        const char* name;
+        double purity;
+        int purityUnit;
+        double hydrate;
+        calc::Missing missing;
+    } cases[] = {
+        {"negative purity", -50, 1, 0, calc::Missing::Purity},
+        {"zero purity", 0, 1, 0, calc::Missing::Purity},
+        {"purity above 100 %", 150, 1, 0, calc::Missing::Purity},
+        {"fraction above 1", 1.5, 0, 0, calc::Missing::Purity},
+        {"ppm above a million", 2e6, 3, 0, calc::Missing::Purity},
+        {"negative hydrate", 100, 1, -1, calc::Missing::Hydrate},
+        {"hydrate beyond 200 waters", 100, 1, 1e308, calc::Missing::Hydrate},
+        {"pure", 100, 1, 0, calc::Missing::Nothing},
+        {"pure as a fraction", 1, 0, 0, calc::Missing::Nothing},
+        {"half pure, pentahydrate", 50, 1, 5, calc::Missing::Nothing},
+        {"tiny purity", 1e-6, 1, 0, calc::Missing::Nothing},
+    };
+    for (const auto& row : cases) {
+        SolutionProblem problem = saltProblem();
+        auto compound = plainSolute();
+        problem.concentration[1] = row.purity;
+        problem.concentrationUnit[1] = row.purityUnit;
+        calc::setHydrateNumber(problem, compound, row.hydrate);
+        const auto result = CalculateQuantity(problem, compound);
+        EXPECT_TRUE(result.ran) << row.name;
+        EXPECT_EQ(result.missing, row.missing) << row.name;
+        EXPECT_EQ(problem.missing, row.missing) << row.name;
+        if (row.missing == calc::Missing::Nothing) {
+            EXPECT_FALSE(result.first.empty()) << row.name;
+            EXPECT_GT(problem.mass, 0) << row.name;
+        } else {
+            EXPECT_EQ(result.first, "") << row.name;
+            EXPECT_EQ(result.second, "") << row.name;
+        }
+    }
 }
 
 TEST(Quantity, HydrateMassCountsTheWaterOfCrystallisation)
@@ -150,7 +189,14 @@ TEST(Quantity, WaterVolumeTexts)
     const struct {
         double volumeML;
         const char* shown;
-    } cases[] = {{9.5, "9.5"}, {0.123, "0.12"}, {12.7, "13"}, {0.000012345, "1.2e-5"}, {-3.25, "-3.2"}};
+    } cases[] = {{9.5, "9.5"},
+                 {0.123, "0.12"},
+                 {12.7, "13"},
+                 {0.000012345, "1.2e-5"},
+                 {-3.25, "-3.2"},
+                 {999999999, "999999999"}, // nine digits still fit the field
+                 {1e12, "1e+012"},         // never a long row of digits (1e308 mL gave 309 of them)
+                 {1.2345678e300, "1.2346e+300"}};
     for (const auto& row : cases) {
         SolutionProblem problem = saltProblem();
         problem.volume[0] = row.volumeML;
@@ -205,3 +251,192 @@ TEST(Quantity, WaterSearchFinishesWhateverTheConcentration)
 }
 
 } // namespace
+
+namespace {
+
+bool everyWorkingValueFinite(const SolutionProblem& p)
+{
+    for (int i = 0; i < 3; ++i) {
+        for (double value : {p.volume[i], p.volumeL[i], p.concentrationStd[i], p.densityStd[i]}) {
+            if (!std::isfinite(value))
+                return false;
+        }
+    }
+    return std::isfinite(p.mass) && std::isfinite(p.solidMass) && std::isfinite(p.waterDensityStd);
+}
+
+} // namespace
+
+// Numbers that overflow or vanish on the way give no result at all, never inf or nan in a field or in
+// the working values the report and the saved state print.
+TEST(Quantity, OverflowingOrVanishingNumbersGiveNoResult)
+{
+    const auto nacl = testing_support::builtIn("Sodium chloride");
+    const struct {
+        const char* name;
+        void (*set)(SolutionProblem&, data::CompoundRecord&);
+    } cases[] = {
+        {"1e300 L of 1e300 mol/L",
+         [](SolutionProblem& p, data::CompoundRecord&) {
+             p.volume[0] = 1e300;
+             p.volumeUnit[0] = 2; // L
+             p.concentration[0] = 1e300;
+         }},
+        {"1e307 mol/L", [](SolutionProblem& p, data::CompoundRecord&) { p.concentration[0] = 1e307; }},
+        {"purity 1e-320 %", [](SolutionProblem& p, data::CompoundRecord&) { p.concentration[1] = 1e-320; }},
+        {"first solution of 1e-320 %",
+         [](SolutionProblem& p, data::CompoundRecord& c) {
+             c.sourceKind = calc::kSolutionSource;
+             p.concentration[1] = 1e-320;
+             p.density[1] = -1.0;
+         }},
+        {"first solution of density 1e-320 kg/L",
+         [](SolutionProblem& p, data::CompoundRecord& c) {
+             c.sourceKind = calc::kSolutionSource;
+             p.concentration[1] = 20;
+             p.density[1] = -1e-320;
+         }},
+        {"final volume -1 mL of 1e308 mol/L",
+         [](SolutionProblem& p, data::CompoundRecord&) {
+             p.volume[0] = -1;
+             p.concentration[0] = 1e308;
+         }},
+        {"molar mass 1e300",
+         [](SolutionProblem& p, data::CompoundRecord&) { p.formulaWeight = p.hydrateFormulaWeight = 1e300; }},
+    };
+    for (const auto& row : cases) {
+        SolutionProblem problem = saltProblem(nacl.formulaWeight);
+        auto compound = nacl;
+        row.set(problem, compound);
+        const auto result = CalculateQuantity(problem, compound);
+        EXPECT_EQ(result.missing, calc::Missing::NotFinite) << row.name;
+        EXPECT_EQ(result.first, "") << row.name;
+        EXPECT_EQ(result.second, "") << row.name;
+        EXPECT_TRUE(everyWorkingValueFinite(problem)) << row.name;
+    }
+}
+
+// Each result that stays empty says what is missing, so that the report can say where to enter it.
+TEST(Quantity, AnEmptyResultSaysWhatIsMissing)
+{
+    using calc::Missing;
+    const auto hi = testing_support::builtIn("Hydroiodic acid");
+    const struct {
+        const char* name;
+        int sourceKind;
+        int diluentKind;
+        std::array<double, 3> concentration;
+        std::array<std::int32_t, 3> unit;
+        std::array<double, 3> density;
+        double volume;
+        Missing missing;
+    } cases[] = {
+        {"no final volume", 0, 0, {0.1, 100, 0}, {5, 1, 1}, {0, 0, 0}, 0, Missing::FinalVolume},
+        {"no desired concentration", 0, 0, {0, 100, 0}, {5, 1, 1}, {0, 0, 0}, 1000, Missing::DesiredConcentration},
+        {"desired mass fraction of unknown density",
+         0,
+         0,
+         {5, 100, 0},
+         {1, 1, 1},
+         {0, 0, 0},
+         1000,
+         Missing::DesiredDensity},
+        {"desired mass fraction of unknown density, diluted",
+         1,
+         0,
+         {5, 10, 0},
+         {1, 5, 1},
+         {0, 0, 0},
+         1000,
+         Missing::DesiredDensity},
+        {"first solution of concentration 0",
+         1,
+         0,
+         {0.1, 0, 0},
+         {5, 5, 1},
+         {0, 0, 0},
+         1000,
+         Missing::SourceConcentration},
+        {"first solution of unknown density", 1, 0, {0.1, 30, 0}, {5, 1, 1}, {0, 0, 0}, 1000, Missing::SourceDensity},
+        {"second solution of concentration 0",
+         0,
+         4,
+         {0.1, 100, 0},
+         {5, 1, 5},
+         {0, 0, 0},
+         1000,
+         Missing::SecondConcentration},
+        {"second solution of unknown density", 1, 4, {0.1, 2, 5}, {5, 5, 1}, {0, 0, 0}, 1000, Missing::SecondDensity},
+        {"two equal solutions", 1, 4, {0.1, 2, 2}, {5, 5, 5}, {0, 0, 0}, 1000, Missing::EqualConcentrations},
+        {"diluted by a known first solution", 1, 0, {0.1, 30, 0}, {5, 1, 1}, {0, -1.29, 0}, 1000, Missing::Nothing},
+    };
+    for (const auto& row : cases) {
+        SolutionProblem problem = saltProblem(hi.formulaWeight);
+        data::CompoundRecord compound = plainSolute("HI", "Hydrogen iodide");
+        compound.sourceKind = row.sourceKind;
+        compound.diluentKind = row.diluentKind;
+        problem.concentration = row.concentration;
+        problem.concentrationUnit = row.unit;
+        problem.density = row.density;
+        problem.volume[0] = row.volume;
+        problem.volume[1] = 13.1927; // an earlier problem's result
+        const auto result = CalculateQuantity(problem, compound);
+        EXPECT_EQ(result.missing, row.missing) << row.name;
+        EXPECT_EQ(result.first.empty(), row.missing != Missing::Nothing) << row.name;
+        EXPECT_EQ(calc::missingText(row.missing).starts_with("Not computed: "), row.missing != Missing::Nothing)
+            << row.name;
+    }
+}
+
+TEST(Quantity, WaterOfNoKnownDensityStopsAMolality)
+{
+    SolutionProblem problem = saltProblem();
+    problem.concentrationUnit[0] = 7; // mol/kg
+    calc::setWaterTemperature(problem, 1e308);
+    EXPECT_EQ(problem.waterDensity, 0);
+    const auto result = CalculateQuantity(problem, plainSolute());
+    EXPECT_EQ(result.missing, calc::Missing::WaterDensity);
+    EXPECT_EQ(result.first, "");
+}
+
+// The exact mass for a molality: w = bM / (1 + bM) of a solution of the model's density, against the
+// calculation's c0 = b d(H2O) M.
+TEST(Quantity, MolalityFarFromDiluteIsCheckedAgainstTheExactMass)
+{
+    const auto glucose = testing_support::builtIn("Glucose");
+    SolutionProblem problem = saltProblem(glucose.formulaWeight);
+    problem.volume[0] = 1;
+    problem.volumeUnit[0] = 2; // L
+    problem.concentration[0] = 0.59;
+    problem.concentrationUnit[0] = 7;
+    CalculateQuantity(problem, glucose);
+    EXPECT_NEAR(problem.solidMass, 106.1, 0.05);
+    auto check = calc::checkMolality(problem, glucose);
+    EXPECT_TRUE(check.noteworthy);
+    EXPECT_TRUE(check.exact);
+    const double bm = 0.59e-3 * glucose.formulaWeight;
+    const double w = bm / (1 + bm);
+    EXPECT_NEAR(check.densityGPerML, 1.036, 0.002);
+    EXPECT_NEAR(check.exactMassG, w * check.densityGPerML * 1000, 1e-9);
+    EXPECT_NEAR(check.differencePercent, (check.exactMassG - problem.solidMass) / problem.solidMass * 100, 1e-9);
+    EXPECT_LT(check.differencePercent, -5);
+
+    // Dilute: the two agree within 0.5 %, nothing to say.
+    problem.concentration[0] = 0.01;
+    CalculateQuantity(problem, glucose);
+    EXPECT_FALSE(calc::checkMolality(problem, glucose).noteworthy);
+
+    // Without a density model: b M grams of solute per kilogram of water make it exact.
+    problem.concentration[0] = 0.59;
+    const auto plain = plainSolute("C6H12O6", "Sugar");
+    CalculateQuantity(problem, plain);
+    check = calc::checkMolality(problem, plain);
+    EXPECT_TRUE(check.noteworthy);
+    EXPECT_FALSE(check.exact);
+    EXPECT_NEAR(check.soluteGPerKgWater, bm * 1000, 1e-9);
+
+    // Only a molality, and only a solid in water.
+    problem.concentrationUnit[0] = 5;
+    CalculateQuantity(problem, glucose);
+    EXPECT_FALSE(calc::checkMolality(problem, glucose).noteworthy);
+}

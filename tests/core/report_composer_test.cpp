@@ -156,6 +156,107 @@ TEST(ReportComposer, SourceMolarLinesUseTheAnhydrousMass)
     EXPECT_TRUE(contains(text, "    V1 = 1 L * 0.1 mol/L / 1 mol/L\r\n    V1 = 0.1 L\r\n"));
 }
 
+// A result that was not computed leaves no number behind: the task sentence and the calculation give way
+// to one line saying what is missing (the HI case printed "dilute 13.1927 mL of 30 % HI", left over from
+// an earlier problem; -50 % purity printed a mass; 1e300 L printed inf).
+TEST(ReportComposer, AResultNotComputedLeavesNoNumberBehind)
+{
+    const struct {
+        const char* name;
+        void (*set)(Case&);
+        const char* line;
+    } cases[] = {
+        {"first solution of unknown density",
+         [](Case& c) {
+             c.compound.sourceKind = calc::kSolutionSource;
+             c.problem.concentration[1] = 30;
+             c.problem.volume[1] = 13.1927;
+         },
+         "Not computed: the density of the first solution is unknown; enter it in the Density field of Solution 1."},
+        {"negative purity", [](Case& c) { c.problem.concentration[1] = -50; }, "Not computed: the purity must be"},
+        {"overflow",
+         [](Case& c) {
+             c.problem.volume[0] = 1e300;
+             c.problem.volumeUnit[0] = 2;
+             c.problem.concentration[0] = 1e300;
+         },
+         "Not computed: the numbers are too large or too small"},
+        {"desired mass fraction of unknown density",
+         [](Case& c) {
+             c.problem.concentration[0] = 0.015;
+             c.problem.concentrationUnit[0] = 3; // ppm
+             c.problem.density[0] = 0;
+         },
+         "Not computed: the density of the desired solution is unknown"},
+    };
+    for (const auto& row : cases) {
+        Case c;
+        c.problem.mass = 11.6886; // an earlier problem's results
+        c.problem.volume[2] = 986.5;
+        row.set(c);
+        const std::string text = c.compose();
+        const auto first = text.find(row.line);
+        ASSERT_NE(first, std::string::npos) << row.name << "\n" << text;
+        EXPECT_NE(text.find(row.line, first + 1), std::string::npos) << row.name << ": once more in the calculation";
+        EXPECT_TRUE(contains(text, "=======================\r\nNot computed: ")) << row.name;
+        EXPECT_TRUE(contains(text, "CALCULATION:\r\n-------------\r\nNot computed: ")) << row.name;
+        for (const char* absent : {"To prepare", "13.1927", "11.6886", "986.5", "inf", "nan", "m(", "V1 =", "c0 ="})
+            EXPECT_FALSE(contains(text, absent)) << row.name << ": " << absent;
+        EXPECT_TRUE(contains(text, "    Formula: CuSO4\r\n")) << row.name;
+        EXPECT_TRUE(contains(text, "\r\n\r\nPROCEDURE:\r\n")) << row.name;
+    }
+}
+
+// With a solution source, the first result's volume unit decides whether both volumes are converted: a
+// second volume already in litres is converted too, and none is when the first is in litres.
+TEST(ReportComposer, ConversionLinesFollowTheFirstResultsUnit)
+{
+    const auto mixing = [](int firstUnit, int secondUnit) {
+        Case c;
+        c.compound.sourceKind = calc::kSolutionSource;
+        c.compound.diluentKind = calc::kSolutionDiluent;
+        c.problem.concentration = {0.5, 1, 0.1};
+        c.problem.concentrationUnit = {5, 5, 5};
+        c.problem.volumeUnit[1] = firstUnit;
+        c.problem.volumeUnit[2] = secondUnit;
+        return c.compose();
+    };
+    const std::string mlThenL = mixing(1, 2);
+    EXPECT_TRUE(contains(mlThenL, "    V(1 mol/L CuSO4) = 0.444444 L * (1000 mL)/(1 L) = 444.444 mL\r\n"));
+    EXPECT_TRUE(contains(mlThenL, "    V(0.1 mol/L CuSO4) = 0.555556 L * (1 L)/(1 L) = 0.555556 L\r\n"));
+    const std::string lThenMl = mixing(2, 1);
+    EXPECT_FALSE(contains(lThenMl, "dimensional analysis again"));
+    EXPECT_FALSE(contains(lThenMl, "V(0.1 mol/L CuSO4) ="));
+}
+
+// Far from dilute, a molality's mass is checked against the exact one; dilute, the report is unchanged.
+TEST(ReportComposer, MolalityNoteFollowsTheCalculationOnlyWhenItMatters)
+{
+    const auto glucose = testing_support::builtIn("Glucose");
+    const auto compose = [&](double molality, const data::CompoundRecord& compound) {
+        SolutionProblem problem = calc::startupProblem();
+        problem.formulaWeight = problem.hydrateFormulaWeight = glucose.formulaWeight;
+        problem.volume[0] = 1;
+        problem.volumeUnit[0] = 2;
+        problem.concentration[0] = molality;
+        problem.concentrationUnit[0] = 7;
+        calc::CalculateQuantity(problem, compound);
+        return report::ComposeReport(problem, compound, fixedTime()).text;
+    };
+    const std::string strong = compose(0.59, glucose);
+    EXPECT_TRUE(contains(strong, "    m(C6H12O6) = 106.1 g\r\n\r\nNote: molality counts the solute per kilogram of "
+                                 "water, while the calculation above takes the water as the whole volume. A "
+                                 "solution of exactly 0.59 mol/kg (density 1.036 g/mL) needs m(C6H12O6) = 99.526 g, "
+                                 "6.2 % less than above.\r\n\r\n\r\nPROCEDURE:"))
+        << strong;
+    const std::string withoutModel = compose(0.59, plainSolute("C6H12O6", "Sugar"));
+    EXPECT_TRUE(contains(withoutModel, "For exactly 0.59 mol/kg dissolve 106.29 g of C6H12O6 in each kilogram of "
+                                       "water.\r\n\r\n\r\nPROCEDURE:"));
+    const std::string dilute = compose(0.01, glucose);
+    EXPECT_FALSE(contains(dilute, "Note: molality"));
+    EXPECT_TRUE(contains(dilute, " g\r\n\r\n\r\nPROCEDURE:"));
+}
+
 TEST(ReportComposer, EndsWithTheHomePage)
 {
     Case c;

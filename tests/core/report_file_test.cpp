@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,6 +140,59 @@ TEST_F(ReportFileTest, ReplacesTheFileALinkPointsTo)
     ASSERT_TRUE(report::saveReportFile(link, "new").saved);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readBytes(real), "new");
+}
+
+// A link whose target does not exist yet (the report it named was deleted) stays a link, and the report is
+// written where it points, also through a relative link and a chain of links.
+TEST_F(ReportFileTest, KeepsADanglingLinkAndWritesItsTarget)
+{
+    fs::create_directory(m_folder / "reports");
+    const fs::path absolute = m_folder / "absolute.txt";
+    fs::create_symlink(m_folder / "reports" / "a.txt", absolute);
+    const fs::path relative = m_folder / "relative.txt";
+    fs::create_symlink("reports/b.txt", relative);
+    const fs::path chained = m_folder / "chained.txt";
+    fs::create_symlink("relative.txt", chained);
+
+    ASSERT_TRUE(report::saveReportFile(absolute, "one").saved);
+    ASSERT_TRUE(report::saveReportFile(chained, "two").saved);
+    for (const fs::path& link : {absolute, relative, chained})
+        EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(readBytes(m_folder / "reports" / "a.txt"), "one");
+    EXPECT_EQ(readBytes(m_folder / "reports" / "b.txt"), "two");
+
+    // A loop of links leads nowhere: refused, not followed for ever.
+    fs::create_symlink("loop-b.txt", m_folder / "loop-a.txt");
+    fs::create_symlink("loop-a.txt", m_folder / "loop-b.txt");
+    const report::SaveResult loop = report::saveReportFile(m_folder / "loop-a.txt", "three");
+    EXPECT_FALSE(loop.saved);
+    EXPECT_TRUE(fs::is_symlink(m_folder / "loop-a.txt"));
+}
+
+// A FIFO would make the save wait for a reader for ever; a device is no report file either.
+TEST_F(ReportFileTest, RefusesWhatIsNotARegularFile)
+{
+    const fs::path fifo = m_folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& target : {fifo, fs::path("/dev/null")}) {
+        const report::SaveResult result = report::saveReportFile(target, "new");
+        EXPECT_FALSE(result.saved) << target;
+        EXPECT_NE(result.message.find("not a regular file"), std::string::npos) << result.message;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(entryCount(), 1u) << "no temporary file left behind";
+}
+
+// The new report goes to a new file that replaces the old one: whoever still holds the old file (a hard
+// link here; a reader, or the disk after a failed write) keeps the old report whole.
+TEST_F(ReportFileTest, WritesANewFileInsteadOfTruncatingTheOld)
+{
+    const fs::path target = m_folder / "report.txt";
+    std::ofstream(target, std::ios::binary) << "old report";
+    fs::create_hard_link(target, m_folder / "held.txt");
+    ASSERT_TRUE(report::saveReportFile(target, "new report").saved);
+    EXPECT_EQ(readBytes(target), "new report");
+    EXPECT_EQ(readBytes(m_folder / "held.txt"), "old report");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,30 @@ TEST(PrintLayout, GeometryHasOneInchMarginsOnThePaper)
     EXPECT_GE(tiny.charsPerLine, 2);
     EXPECT_GE(tiny.linesPerPage, 1);
     EXPECT_GE(tiny.lineHeight, 1);
+}
+
+// A driver reporting absurd numbers (a resolution beyond 1e9 dpi) overflowed int in 2 * dpi (UBSan in the
+// sanitizer run); what the printer reports is clamped, and the layout stays one that prints.
+TEST(PrintLayout, GeometryClampsAbsurdPrinterMetrics)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const report::PrinterMetrics cases[] = {
+        {kMax, kMax, 0, 0, kMax, kMax, 100, 60},
+        {kMin, kMin, kMax, kMax, kMin, kMin, kMin, kMin},
+        {1'500'000'000, 1'500'000'000, -kMax, -kMax, 2'000'000'000, 2'000'000'000, kMax, kMax},
+    };
+    for (const auto& metrics : cases) {
+        const report::PrintGeometry g = report::computePrintGeometry(metrics);
+        EXPECT_LE(std::abs(static_cast<long long>(g.left)), 2LL * report::kMaxPrinterMetric);
+        EXPECT_LE(std::abs(static_cast<long long>(g.textWidth)), 3LL * report::kMaxPrinterMetric);
+        EXPECT_GE(g.charsPerLine, 2);
+        EXPECT_GE(g.linesPerPage, 1);
+        EXPECT_GE(g.lineHeight, 1);
+    }
+    const report::PrintGeometry huge = report::computePrintGeometry(cases[0]);
+    EXPECT_EQ(huge.left, report::kMaxPrinterMetric);
+    EXPECT_EQ(huge.textWidth, -report::kMaxPrinterMetric);
 }
 
 } // namespace

@@ -240,6 +240,11 @@ private slots:
                                        << "CuSO4"
                                        << "5" << QString::fromUtf8("m (CuSO4×5H2O) =")
                                        << "  Copper(II) sulfate pentahydrate ";
+        // The engine repairs the case, and the line shows what was weighed.
+        QTest::newRow("lower case") << "cuso4"
+                                    << "CuSO4"
+                                    << "5" << QString::fromUtf8("m (CuSO4×5H2O) =")
+                                    << "  Copper(II) sulfate pentahydrate ";
     }
 
     void aFormulaAndEnterFillTheForm()
@@ -549,6 +554,34 @@ private slots:
         typeInto(1411, QString::number(limit / 2));
         QVERIFY2(edit(1402)->text().startsWith('-'), qPrintable(edit(1402)->text()));
         QCOMPARE(textColour(edit(1402)), kRed);
+    }
+
+    void impossibleOrOverflowingValuesLeaveTheResultsEmpty()
+    {
+        enterFormula("NaCl");
+        const QString purityTip = edit(1411)->toolTip();
+        typeInto(1411, "-50");
+        QCOMPARE(textColour(edit(1411)), kRed);
+        QVERIFY2(edit(1411)->toolTip().contains("above 0 and at most 100"), qPrintable(edit(1411)->toolTip()));
+        QCOMPARE(edit(1401)->text(), QString());
+        QCOMPARE(edit(1402)->text(), QString());
+        typeInto(1411, "98");
+        QVERIFY(textColour(edit(1411)) != kRed);
+        QCOMPARE(edit(1411)->toolTip(), purityTip);
+        QCOMPARE(edit(1401)->text(), QString("5.9635")); // 5.8443 g / 0.98
+
+        typeInto(1501, "-1");
+        QCOMPARE(textColour(edit(1501)), kRed);
+        QCOMPARE(edit(1401)->text(), QString());
+        QCOMPARE(edit(1381)->text(), QString("  Sodium chloride "));
+        typeInto(1501, "0");
+
+        // HI, a final volume of -1 and a concentration of 1e308 gave -inf.
+        enterFormula("HI");
+        typeInto(1400, "-1");
+        typeInto(1410, "1e308");
+        QCOMPARE(edit(1401)->text(), QString());
+        QCOMPARE(edit(1402)->text(), QString());
     }
 
     void nameChoiceListReplacesTheCompoundLine()
