@@ -1,5 +1,5 @@
 // Checks shared by the fuzz targets. A failed check prints what went wrong and aborts, so that libFuzzer
-// keeps the input as a finding.
+// keeps the input as a finding; the regression tests install a handler that throws instead.
 #pragma once
 
 #include <cctype>
@@ -10,17 +10,29 @@
 
 namespace fuzz {
 
+// Called with the message of a failed check; it must not return (a test's handler throws).
+using FailureHandler = void (*)(const std::string& message);
+inline FailureHandler& failureHandler()
+{
+    static FailureHandler handler = nullptr;
+    return handler;
+}
+
 [[noreturn]] inline void fail(std::string_view what, std::string_view detail)
 {
-    std::fprintf(stderr, "\n== fuzz check failed: %.*s\n== in: \"", static_cast<int>(what.size()), what.data());
+    std::string message = "fuzz check failed: " + std::string(what) + "; in: \"";
     for (const char c : detail) {
         const auto byte = static_cast<unsigned char>(c);
+        char escaped[8];
         if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\')
-            std::fputc(byte, stderr);
-        else
-            std::fprintf(stderr, "\\x%02X", byte);
+            message += c;
+        else if (std::snprintf(escaped, sizeof escaped, "\\x%02X", byte) > 0)
+            message += escaped;
     }
-    std::fprintf(stderr, "\"\n");
+    message += '"';
+    if (const FailureHandler handler = failureHandler())
+        handler(message);
+    std::fprintf(stderr, "\n== %s\n", message.c_str());
     std::abort();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/formcontrols.h"
 #include "tests/fuzz/checks.h"
-#include "tests/fuzz/knownfaults.h"
 
 #include <string>
 
@@ -11,12 +10,6 @@ namespace fuzz {
 namespace {
 
 using app::Control;
-
-// A long plain decimal number ("%.0f" or "%.4f" of a huge value): issue 11 point 7.
-bool isKnownLongNumber(std::string_view text)
-{
-    return kSkipNonFiniteResults && text.find_first_not_of("-0123456789.") == std::string_view::npos;
-}
 
 void checkReport(const app::FormController& controller, const std::string& report, std::string_view action)
 {
@@ -36,8 +29,7 @@ void checkReport(const app::FormController& controller, const std::string& repor
         require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos,
                 "report line holds a lone CR, LF or a NUL", line);
         require(line.size() <= kMaxReportLineLength, "report line too long", line);
-        if (!kSkipNonFiniteResults)
-            require(!hasNonFiniteNumber(line), "report line shows a number that is not finite", line);
+        require(!hasNonFiniteNumber(line), "report line shows a number that is not finite", line);
         start = end + 2;
     }
 }
@@ -49,26 +41,23 @@ void checkForm(app::FormController& controller, std::string_view action)
     const app::FormState& form = controller.state();
     for (const Control control : app::allControls()) {
         const app::ControlState& state = form[control];
-        if (!kSkipNonFiniteResults) {
-            require(!hasNonFiniteNumber(state.text), "form text shows a number that is not finite", state.text);
-            require(!hasNonFiniteNumber(state.toolTip), "tooltip shows a number that is not finite", state.toolTip);
-            for (const std::string& item : state.items)
-                require(!hasNonFiniteNumber(item), "list item shows a number that is not finite", item);
-        }
+        require(!hasNonFiniteNumber(state.text), "form text shows a number that is not finite", state.text);
+        require(!hasNonFiniteNumber(state.toolTip), "tooltip shows a number that is not finite", state.toolTip);
+        for (const std::string& item : state.items)
+            require(!hasNonFiniteNumber(item), "list item shows a number that is not finite", item);
         if (!state.items.empty() && control != Control::NameChoiceList)
             require(state.selection >= 0 && state.selection < static_cast<int>(state.items.size()),
                     "unit box selection outside its list", action);
     }
     for (const Control result : {Control::Volume1, Control::Volume2}) {
         const std::string& text = form[result].text;
-        require(text.size() <= kMaxResultFieldLength || isKnownLongNumber(text), "result longer than its field", text);
+        require(text.size() <= kMaxResultFieldLength, "result longer than its field", text);
     }
     for (int role = 0; role < 3; ++role) {
         // A density the program derived (stored positive) is written by it; a typed one is the user's text.
         const std::string& text = form[app::densityEdit(role)].text;
         if (controller.problem().density[role] > 0)
-            require(text.size() <= kMaxResultFieldLength || isKnownLongNumber(text),
-                    "derived density longer than its field", text);
+            require(text.size() <= kMaxResultFieldLength, "derived density longer than its field", text);
     }
     checkReport(controller, controller.currentReport(), action);
 }

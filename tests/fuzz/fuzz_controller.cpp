@@ -23,6 +23,7 @@
 #include "app/formcontrols.h"
 #include "tests/fuzz/checks.h"
 #include "tests/fuzz/formchecks.h"
+#include "tests/fuzz/targets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,9 @@ namespace {
 using app::Control;
 
 constexpr std::size_t kMaxText = 40;
-constexpr int kMaxActions = 200;
+// Each action may compose the report several times; under the sanitizers a longer sequence would pass the
+// one-second budget of an input without any one action being slow.
+constexpr int kMaxActions = 32;
 constexpr std::string_view kActions = "ctuolTeBndmxrDhi";
 
 class Reader {
@@ -305,10 +308,9 @@ void Window::run(Reader& in)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::runController(const std::uint8_t* data, std::size_t size)
 {
     Reader in(data, size);
     Window window;
     window.run(in);
-    return 0;
 }

@@ -9,6 +9,7 @@
 #include "expr/formulamass.h"
 #include "tests/fuzz/checks.h"
 #include "tests/fuzz/knownfaults.h"
+#include "tests/fuzz/targets.h"
 
 #include <cmath>
 #include <cstddef>
@@ -38,7 +39,7 @@ void checkTexts(const expr::EngineState& state, std::string_view line)
         fuzz::require(field.text.find('\0') == std::string::npos,
                       std::string("engine text holds a NUL byte: ") + field.name, line);
     }
-    if (!fuzz::kSkipNonFiniteResults) {
+    if (!fuzz::kSkipEngineNonFinite) {
         fuzz::require(!fuzz::hasNonFiniteNumber(state.result), "engine result not finite", line);
         fuzz::require(!fuzz::hasNonFiniteNumber(state.display), "engine display not finite", line);
     }
@@ -63,7 +64,7 @@ void requestFormulaMass(expr::EngineState& state, std::string_view line, bool jo
         return;
     fuzz::require(mass.prepared.size() <= 29, "formula line read beyond 29 characters", line);
     fuzz::require(mass.prepared.find('-') == std::string::npos, "formula line keeps a '-'", line);
-    if (!fuzz::kSkipNonFiniteResults) {
+    if (!fuzz::kSkipEngineNonFinite) {
         fuzz::require(std::isfinite(mass.lookupKey), "formula lookup key not finite", line);
         fuzz::require(std::isfinite(mass.molarMass), "molar mass not finite", line);
     }
@@ -71,10 +72,10 @@ void requestFormulaMass(expr::EngineState& state, std::string_view line, bool jo
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::runEngine(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
-        return 0;
+        return;
     const unsigned paths = data[0];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
@@ -91,5 +92,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             evaluateLine(state, line);
         start = end + 1;
     }
-    return 0;
 }

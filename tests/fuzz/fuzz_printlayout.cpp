@@ -4,7 +4,7 @@
 // and the blank at a cut, and that exactly the lines of the pages asked for are laid out slot by slot.
 #include "report/printlayout.h"
 #include "tests/fuzz/checks.h"
-#include "tests/fuzz/knownfaults.h"
+#include "tests/fuzz/targets.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -92,20 +92,16 @@ void checkPlan(std::size_t lineCount, int linesPerPage, report::PageRange range)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::runPrintLayout(const std::uint8_t* data, std::size_t size)
 {
     if (size < kHeaderSize)
-        return 0;
+        return;
     report::PrinterMetrics metrics;
     int* fields[kMetricCount] = {
         &metrics.dpiX,       &metrics.dpiY,        &metrics.offsetX,    &metrics.offsetY,
         &metrics.paperWidth, &metrics.paperHeight, &metrics.lineHeight, &metrics.averageCharWidth};
-    for (std::size_t i = 0; i < kMetricCount; ++i) {
+    for (std::size_t i = 0; i < kMetricCount; ++i)
         *fields[i] = int32At(data + 4 * i);
-        // Issue 11: resolutions beyond about 1e9 dpi overflow the geometry; keep the values below 2^27.
-        if (fuzz::kSkipPrintGeometryOverflow)
-            *fields[i] %= 1 << 27;
-    }
     const report::PrintGeometry geometry = report::computePrintGeometry(metrics);
     fuzz::require(geometry.charsPerLine >= 2, "fewer than 2 characters per line");
     fuzz::require(geometry.linesPerPage >= 1, "no line per page");
@@ -122,5 +118,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const report::PageRange pages{first, span <= 0 ? 0 : std::max(first, 1) + span - 1};
     checkPlan(lineCount, geometry.linesPerPage, pages);
     checkPlan(narrowCount, 1 + (range & 0xFF) % 16, pages);
-    return 0;
 }

@@ -6,7 +6,7 @@
 #include "cli/preparestate.h"
 #include "tests/fuzz/checks.h"
 #include "tests/fuzz/formchecks.h"
-#include "tests/fuzz/knownfaults.h"
+#include "tests/fuzz/targets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,26 +36,24 @@ std::string restoreAndWrite(const cli::LoadedState& state, bool check)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void fuzz::runState(const std::uint8_t* data, std::size_t size)
 {
     const nlohmann::json json = nlohmann::json::parse(data, data + size, nullptr, false);
     if (json.is_discarded())
-        return 0;
+        return;
     std::string error;
     const auto loaded = cli::stateFromJson(json, error);
     if (!loaded) {
         fuzz::require(!error.empty() && error.find('\n') == std::string::npos,
                       "a refused state gives no one-line reason", error);
-        return 0;
+        return;
     }
     fuzz::require(error.empty(), "an accepted state left an error", error);
 
-    // Values the loader takes without a check (NaN, 1e308) are issue 11's.
-    const std::string written = restoreAndWrite(*loaded, !fuzz::kSkipUncheckedStateValues);
+    const std::string written = restoreAndWrite(*loaded, true);
     std::string againError;
     const auto again = cli::stateFromJson(nlohmann::json::parse(written, nullptr, false), againError);
     fuzz::require(again.has_value(), "the state written for an accepted state does not load: " + againError, written);
     fuzz::require(restoreAndWrite(*again, false) == written, "a written state does not write itself unchanged",
                   written);
-    return 0;
 }
