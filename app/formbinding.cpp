@@ -141,6 +141,11 @@ void FormBinding::connectWidgets()
         } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             connect(radio, &QRadioButton::clicked, this, [this, control] { handle(m_controller.clickRadio(control)); });
         } else if (auto* names = qobject_cast<NameChoiceList*>(widget)) {
+            // A typed or picked name is the controller's to keep, or the next form update would undo it.
+            connect(names->edit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+                if (!m_applying)
+                    handle(m_controller.typeText(Control::NameChoiceList, fromQString(text)));
+            });
             connect(names, &NameChoiceList::left, this,
                     [this, names] { handle(m_controller.chooseName(fromQString(names->text()))); });
             connect(names, &NameChoiceList::accepted, this, [this] { handle(m_controller.acceptNameList()); });

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -564,6 +565,46 @@ private slots:
         QVERIFY(!names->isVisible());
         QVERIFY(edit(1381)->isVisible());
         QCOMPARE(edit(1381)->text(), QString("  Table salt "));
+    }
+
+    void nameChoiceListKeepsTheNameOnEnter()
+    {
+        enterFormula("CH3COOH");
+        const QString tableName = QString::fromStdString(m_router->controller().compound().name.str());
+        auto* names = m_window->nameChoiceList();
+        const auto open = [&] {
+            QTest::mouseClick(control(1382), Qt::LeftButton);
+            QVERIFY(names->isVisible());
+            QCOMPARE(focused(), names->edit());
+        };
+        // The field opens with the current name: looking and leaving changes nothing.
+        open();
+        QCOMPARE(names->edit()->text(), tableName);
+        edit(1400)->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!names->isVisible());
+        QCOMPARE(edit(1381)->text(), "  " + tableName + " ");
+
+        // A typed name and Enter.
+        open();
+        names->edit()->selectAll();
+        QTest::keyClicks(names->edit(), "My vinegar");
+        QTest::keyClick(names->edit(), Qt::Key_Return);
+        QVERIFY(!names->isVisible());
+        QCOMPARE(edit(1381)->text(), QString("  My vinegar "));
+        QCOMPARE(m_router->controller().compound().name, "My vinegar");
+        QCOMPARE(focused(), edit(1401)); // on from the "Show Lab Report" button, as Enter does
+
+        // A picked name and Enter.
+        open();
+        QListWidget* list = names->list();
+        const QList<QListWidgetItem*> found = list->findItems("Vinegar acid", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QCOMPARE(names->edit()->text(), QString("Vinegar acid"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(!names->isVisible());
+        QCOMPARE(edit(1381)->text(), QString("  Vinegar acid "));
+        QCOMPARE(m_router->controller().compound().name, "Vinegar acid");
     }
 
     void editMenuEnablingFollowsTheFocusedControl()
