@@ -14,10 +14,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -113,6 +115,29 @@ private:
     {
         typeInto(1310, formula);
         QTest::keyClick(edit(1310), Qt::Key_Return);
+    }
+
+    // Opens the Edit menu by keyboard: Alt+E, or a tap on Alt (the menu bar takes the keys) and then E.
+    bool openEditMenuByKeyboard(bool altTapped)
+    {
+        if (altTapped) {
+            // As the window system reports a tap on Alt: the press carries the modifier, the release not. The
+            // menu bar watches the window for it.
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            override.ignore();
+            QApplication::sendEvent(focused(), &override);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QApplication::sendEvent(focused(), &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QApplication::sendEvent(focused(), &release);
+            if (qobject_cast<QMenuBar*>(focused()) == nullptr)
+                return false;
+            QTest::keyClick(focused(), Qt::Key_E);
+        } else {
+            QTest::keyClick(focused(), Qt::Key_E, Qt::AltModifier);
+        }
+        return QTest::qWaitFor(
+            [this] { return QApplication::activePopupWidget() == m_window->popup(ui::MenuPopup::Edit); });
     }
 
 private slots:
@@ -488,6 +513,70 @@ private slots:
         QCOMPARE(input->text(), QString("N"));
     }
 
+    void aMenuOpenedByKeyboardDoesNotEvaluateTheInputLine_data()
+    {
+        QTest::addColumn<bool>("altTapped");
+        QTest::newRow("Alt+E") << false;
+        QTest::newRow("Alt, then E") << true;
+    }
+
+    void aMenuOpenedByKeyboardDoesNotEvaluateTheInputLine()
+    {
+        QFETCH(bool, altTapped);
+        m_router->run(Command::New);
+        QTest::keyClicks(edit(1310), "KCl");
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QCOMPARE(problem().formulaWeight, 0.0);
+        QCOMPARE(edit(1401)->text(), QString());
+
+        // Esc closes the menu, a second Esc leaves the menu bar: the typed text is still there, unevaluated.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        if (focused() != edit(1310))
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(focused(), edit(1310));
+        QCOMPARE(edit(1310)->text(), QString("KCl"));
+        QCOMPARE(problem().formulaWeight, 0.0);
+        QCOMPARE(edit(1401)->text(), QString());
+
+        // Leaving the field for real after the menu trip evaluates it.
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        edit(1400)->setFocus(Qt::MouseFocusReason);
+        QVERIFY(problem().formulaWeight > 74 && problem().formulaWeight < 75);
+        QVERIFY(!edit(1401)->text().isEmpty());
+    }
+
+    void editDeleteChosenByKeyboardActsAtTheCaret_data()
+    {
+        QTest::addColumn<bool>("altTapped");
+        QTest::newRow("Alt+E") << false;
+        QTest::newRow("Alt, then E") << true;
+    }
+
+    void editDeleteChosenByKeyboardActsAtTheCaret()
+    {
+        QFETCH(bool, altTapped);
+        QLineEdit* input = edit(1310);
+        QTest::keyClicks(input, "NaCl");
+        input->setCursorPosition(3);
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(input->text(), QString("Nal"));
+        QCOMPARE(input->cursorPosition(), 2);
+
+        // A selection made before the menu opened is what goes.
+        input->setText("NaCl");
+        input->setSelection(1, 2);
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(input->text(), QString("Nl"));
+        QCOMPARE(problem().formulaWeight, 0.0);
+    }
+
     void insertFragmentsReplaceTheSelectionUndoably()
     {
         QLineEdit* input = edit(1310);
@@ -584,10 +673,17 @@ private slots:
         QVERIFY(!names->isVisible());
         QCOMPARE(edit(1381)->text(), "  " + tableName + " ");
 
-        // A typed name and Enter.
+        // A typed name and Enter; a trip to the menus by keyboard in between leaves the list open.
         open();
         names->edit()->selectAll();
         QTest::keyClicks(names->edit(), "My vinegar");
+        QVERIFY(openEditMenuByKeyboard(true));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(names->isVisible());
+        QCOMPARE(focused(), names->edit());
+        QCOMPARE(m_router->controller().compound().name.view(), tableName.toStdString());
         QTest::keyClick(names->edit(), Qt::Key_Return);
         QVERIFY(!names->isVisible());
         QCOMPARE(edit(1381)->text(), QString("  My vinegar "));
