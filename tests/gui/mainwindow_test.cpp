@@ -431,11 +431,10 @@ private slots:
         QWidget report;
         QWidget database;
         m_router->setReportWindow(&report);
-        // A companion may place itself; it is told where the main window is.
-        QRect mainFrame;
-        m_router->setDatabaseWindow(&database, [&](const QRect& frame, int gap) {
-            mainFrame = frame;
-            database.move(frame.x() + frame.width() + gap, frame.y());
+        // A companion may show itself once the router has placed it.
+        bool shownByItself = false;
+        m_router->setDatabaseWindow(&database, [&] {
+            shownByItself = true;
             database.show();
         });
         int reportChanges = 0;
@@ -451,7 +450,9 @@ private slots:
 
         QTest::keyClick(edit(1410), Qt::Key_F9);
         QVERIFY(database.isVisible());
-        QCOMPARE(mainFrame, m_window->frameGeometry());
+        QVERIFY(shownByItself);
+        QCOMPARE(database.size(), m_window->size());
+        QCOMPARE(database.pos().y(), m_window->frameGeometry().y());
         QVERIFY(!report.isVisible());
         emit m_window->popup(ui::MenuPopup::View)->aboutToShow();
         QVERIFY(m_window->actions(Command::ShowDatabase).front()->isChecked());
@@ -784,25 +785,6 @@ private slots:
         QVERIFY(texts.contains("Version: 13.09"));
         QVERIFY(texts.contains("September 2, 2013"));
         QVERIFY(!m_router->topmost());
-    }
-
-    void companionWindowsGoBesideTheMainWindow_data()
-    {
-        QTest::addColumn<QRect>("main");
-        QTest::addColumn<int>("screenWidth");
-        QTest::addColumn<int>("x");
-        QTest::newRow("room on the right") << QRect(100, 50, 325, 500) << 1280 << 100 + 335;
-        QTest::newRow("right edge at 1000 of 1280") << QRect(675, 50, 325, 500) << 1280 << 675 - 335;
-        QTest::newRow("exactly 325 left") << QRect(630, 50, 325, 500) << 1280 << 630 + 335;
-        QTest::newRow("exactly 324 left") << QRect(631, 50, 325, 500) << 1280 << 631 - 335;
-    }
-
-    void companionWindowsGoBesideTheMainWindow()
-    {
-        QFETCH(QRect, main);
-        QFETCH(int, screenWidth);
-        QFETCH(int, x);
-        QCOMPARE(ui::companionPosition(main, screenWidth, 10), QPoint(x, main.y()));
     }
 
     void theMainWindowIsCentredAsAlways()
