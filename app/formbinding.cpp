@@ -248,8 +248,12 @@ void FormBinding::applyControl(Control control, const app::ControlState& state)
     const QString text = toQString(state.text);
 
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        if (line->text() != text)
+        // A text the form writes is shown from its start, as an edit control does: a field too narrow for
+        // "Expression is too long !" or a long result cuts its end, not its first letters.
+        if (line->text() != text) {
             line->setText(text);
+            line->setCursorPosition(0);
+        }
         applyColours(*line, state.colour, state.background);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const QStringList items = toQStrings(state.items);

@@ -295,6 +295,18 @@ private slots:
         QCOMPARE(edit(1400)->selectedText(), QString("1000"));
     }
 
+    void anOverlongLineShowsItsMessageFromTheStart()
+    {
+        enterFormula("NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters
+        QLineEdit* input = edit(1310);
+        QCOMPARE(input->text(), QString("Expression is too long !"));
+        QCOMPARE(problem().formulaWeight, 0.0);
+        // The message is wider than the field: its first letters show, the caret before them.
+        QVERIFY(input->fontMetrics().horizontalAdvance(input->text()) > input->width() - 8);
+        QCOMPARE(input->cursorPosition(), 0);
+        QVERIFY(input->rect().contains(input->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+    }
+
     void aDecimalCommaIsTakenOverAtOnce()
     {
         enterFormula("NaCl");
