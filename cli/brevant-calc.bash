@@ -29,7 +29,7 @@ _brevant_calc_escape()
 }
 
 # COMPREPLY from the candidates on standard input that start with the word being completed. $1 is that word
-# without its quotes (bash's $2); it is escaped unless the word was opened with a quote.
+# without its quotes and escapes; the candidates are escaped unless the word was opened with a quote.
 _brevant_calc_reply()
 {
     local word=$1 raw=${COMP_WORDS[COMP_CWORD]} candidate
@@ -46,7 +46,9 @@ _brevant_calc_reply()
 
 _brevant_calc()
 {
+    # bash hands over the word with an opening quote taken off but with its backslashes: take them off too.
     local word=$2 previous=$3
+    [[ ${COMP_WORDS[COMP_CWORD]} == [\"\']* ]] || word=$(printf '%s' "$word" | sed 's/\\\(.\)/\1/g')
     local program=${COMP_WORDS[0]/#\~/$HOME}
     local commands='compounds eval mass prepare'
     local command= i

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Completion of brevant-calc, called the way bash calls it: COMP_WORDS and COMP_CWORD set, and the function
-# given the program, the word being completed without its quotes and escapes, and the word before it.
+# given the program, the word being completed (bash takes an opening quote off, but leaves backslashes in),
+# and the word before it.
 #   completion_test.sh COMPLETION-FILE PROGRAM
 set -u
 completion=$1
@@ -18,12 +19,8 @@ expect()
     shift 2
     COMP_WORDS=("$program" "$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    local raw=${COMP_WORDS[COMP_CWORD]} word
-    if [[ $raw == [\"\']* ]]; then
-        word=${raw:1}
-    else
-        word=$(printf '%s' "$raw" | sed 's/\\\(.\)/\1/g')
-    fi
+    local raw=${COMP_WORDS[COMP_CWORD]} word=${COMP_WORDS[COMP_CWORD]}
+    [[ $raw == [\"\']* ]] && word=${raw:1}
     COMPREPLY=()
     _brevant_calc "$program" "$word" "${COMP_WORDS[COMP_CWORD - 1]}"
     local got
