@@ -1,17 +1,43 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building and testing Brevant need are installed. As root it installs
-# the missing ones with apt-get; otherwise it prints the exact apt-get line to run and fails.
+# Makes sure the Debian packages that one command of the project needs are installed:
+#   scripts/deps.sh run       build and start the programs (./run.sh)
+#   scripts/deps.sh test      build everything and run the tests (./test.sh), the default
+#   scripts/deps.sh package   build the .deb (scripts/package.sh)
+#   scripts/deps.sh ci        all of these and what CI checks besides (.ci/run)
+# As root it installs the missing ones with apt-get; otherwise it prints the exact apt-get line to run and
+# fails.
 set -euo pipefail
 
-packages=(
+run=(
   cmake g++ make
-  libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev fonts-liberation
-  locales-all
-  python3 python3-numpy
   xdg-utils  # xdg-open: Online Help opens its page in the desktop's browser
 )
+test=(
+  "${run[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales-all
+  python3 python3-numpy
+  groff-base desktop-file-utils appstream  # the manual pages, the desktop entry and the metainfo are checked
+)
+package=(
+  "${run[@]}"
+  dpkg-dev file  # CPack computes the package's dependencies with dpkg-shlibdeps
+)
+ci=(
+  "${test[@]}" "${package[@]}"
+  clang-format
+  man-db  # man -w finds the installed manual pages
+)
+
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  ci) packages=("${ci[@]}") ;;
+  *) echo "usage: scripts/deps.sh [run|test|package|ci]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

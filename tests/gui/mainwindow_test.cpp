@@ -1,5 +1,6 @@
 // The main window wired to its controller: what the user sees after start-up, typing, picking units and
 // modes, the focus chain, the accelerators from other windows and the Edit and Insert commands.
+#include "app/aboutdialog.h"
 #include "app/acceleratorfilter.h"
 #include "app/commandrouter.h"
 #include "app/commandtable.h"
@@ -7,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/namechoicelist.h"
 #include "app/widgettable.h"
+#include "brevant/config.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -827,8 +830,14 @@ private slots:
         QTest::keyClick(edit(1310), Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(title, QString("About Brevant"));
         QVERIFY(texts.contains("Brevant"));
-        QVERIFY(texts.contains("Version: 13.09"));
-        QVERIFY(texts.contains("September 2, 2013"));
+        // The version and the day of this build, not a date of long ago.
+        QVERIFY(texts.contains(QString("Version: %1").arg(config::kVersion)));
+        QVERIFY(texts.contains(ui::aboutDateText(config::kBuildDate)));
+        QVERIFY(QRegularExpression("^Built [A-Z][a-z]+ [0-9]{1,2}, [0-9]{4}$")
+                    .match(ui::aboutDateText(config::kBuildDate))
+                    .hasMatch());
+        QCOMPARE(ui::aboutDateText("2013-09-02"), QString("Built September 2, 2013"));
+        QCOMPARE(ui::aboutDateText("2026-11-01"), QString("Built November 1, 2026"));
         QVERIFY(!m_router->topmost());
     }
 
