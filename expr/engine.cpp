@@ -45,6 +45,9 @@ int changeMemory(EngineState& state, char operation)
     std::string result = state.result;
     if (!asNumberText(memory))
         return kErrNoMemory;
+    // An empty result joins as "5+" (or "5+-"), whose missing operand is a syntax error; a message is no number.
+    if (result.empty())
+        return kErrSyntax;
     if (!asNumberText(result))
         return kErrPreviousAnswer;
     // Subtraction is addition of the negated result; "3+--5" would read the operand "--5" as 0.

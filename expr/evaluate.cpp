@@ -142,6 +142,9 @@ int EvaluateFlat(std::string& text, int angleMode)
     if (!std::isfinite(value))
         return kErrIndeterminate;
     text = finalValueText(value);
+    // 1.7976931348623157e308 prints as 1.79769313486232e308, which reads back as infinity.
+    if (!std::isfinite(text::parseDecimal(text)))
+        return kErrIndeterminate;
     return 0;
 }
 

@@ -101,6 +101,10 @@ int ApplyFunction(std::string& operand, int angleMode)
         break;
     case 12:
     case 42:
+        // 1/sin(0) prints "inf" (1031); a sine that is rounding noise at a multiple of pi would give a huge finite
+        // value instead, which is just as infinite (1032).
+        if (std::sin(std::fmod(r, 2 * kPi)) == 0)
+            return kErrIndeterminate;
         if (sine() == 0)
             return kErrInfinite;
         value = 1 / sine();

@@ -151,6 +151,8 @@ int EncodeFunctionNames(std::string& text)
 {
     if (text.size() > kMaxInputLength)
         return kErrTooLong;
+    // Encoded in a copy: a text that outgrows the input field is refused as it was, not left too long.
+    const std::string typed = text;
     bool encoded = false;
     for (const auto& token : kFunctionTokens) {
         const auto stem = familyStem(token.code);
@@ -163,8 +165,10 @@ int EncodeFunctionNames(std::string& text)
             encoded = true;
         }
     }
-    if (text.size() > kMaxInputLength)
+    if (text.size() > kMaxInputLength) {
+        text = typed;
         return kErrTooLong;
+    }
     return encoded ? 1 : 2;
 }
 
@@ -185,12 +189,13 @@ int ApplyPreviousAnswer(std::string& text, std::string_view display)
     std::string answer(display);
     if (NormalizeInput(answer) >= 1000 || answer.empty() || !isDigit(answer.back()))
         return kErrPreviousAnswer;
+    // Refused before it is joined: the text must not outgrow the input field.
+    if (text.size() + (append ? answer.size() : 0) + (prepend ? answer.size() : 0) > kMaxInputLength)
+        return kErrTooLong;
     if (append)
         text += answer;
     if (prepend)
         text.insert(0, answer);
-    if (text.size() > kMaxInputLength)
-        return kErrTooLong;
     return 0;
 }
 

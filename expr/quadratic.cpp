@@ -88,7 +88,10 @@ int SolveQuadratic(std::string& work, std::string& result, int angleMode)
     const auto rootText = [](double root) {
         // + 0.0 turns a root of -0 into 0.
         std::string printed = text::format("%.15g", root + 0.0);
-        return printed.empty() || chars::isLetter(printed.back()) ? std::string(errorText(kErrComplex)) : printed;
+        // A root that prints as a number too large to read back is no more real than "inf".
+        const bool real =
+            !printed.empty() && !chars::isLetter(printed.back()) && std::isfinite(text::parseDecimal(printed));
+        return real ? printed : std::string(errorText(kErrComplex));
     };
     result = rootText(first);
     work = rootText(second);

@@ -165,6 +165,15 @@ TEST_F(Session, KeepsANumberInMemory)
     EXPECT_EQ(enter("#mem+"), -1); // a message cannot be added
     EXPECT_EQ(state.display, "Previous answer isn't number");
     EXPECT_EQ(state.memory, "12");
+
+    // After an empty line the result is empty: "12+" (or "12+-") lacks its second operand.
+    for (const char* command : {"#mem+", "#mem-"}) {
+        SCOPED_TRACE(command);
+        enter("");
+        EXPECT_EQ(enter(command), -1);
+        EXPECT_EQ(state.display, "Incorrect syntax");
+        EXPECT_EQ(state.memory, "12");
+    }
 }
 
 TEST_F(Session, GivesBackTheTypedLineAfterAnUnknownSymbol)
@@ -220,6 +229,19 @@ TEST_F(Session, RefusesLinesThatDoNotFitTheInputField)
     // A NUL ends the line, as it ends a C string.
     EXPECT_EQ(enter(std::string("2+3\0+4", 6)), 0);
     EXPECT_EQ(state.display, "5");
+
+    // Texts that would outgrow the field on the way are refused as they were, never left longer than it.
+    std::string logarithms;
+    for (int k = 0; k < 128; ++k)
+        logarithms += "ln"; // 256 characters, 512 as tokens
+    EXPECT_EQ(enter(logarithms), -1);
+    EXPECT_EQ(state.display, "Expression is too long");
+    EXPECT_EQ(state.input, logarithms);
+    enter("12345.678");
+    const std::string continued = std::string(505, '1') + "+"; // the answer would make it 515 characters
+    EXPECT_EQ(enter(continued), -1);
+    EXPECT_EQ(state.display, "Expression is too long");
+    EXPECT_EQ(state.input, continued);
 
     // An equation that cannot show its " = 0" is too long to solve.
     const std::string equation = "x^2+" + std::string(503, '0');

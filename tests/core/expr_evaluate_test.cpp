@@ -109,7 +109,12 @@ TEST(EvaluateInput, ReportsEachFaultWithItsMessage)
         {"acoth(0.5)", "<Infinite number>"},
         {"acosh(0.5)", "<Infinite number>"},
         {"coth(0)", "<Indeterminate number>"},
+        {"csc(0)", "<Indeterminate number>"}, // 1/sin(0) is infinite, not a rounding artefact
+        {"cosec(0)", "<Indeterminate number>"},
+        {"-cosec(0)", "<Indeterminate number>"},
         {"exp(1000)", "<Indeterminate number>"},
+        {"1.7976931348623157e308", "<Indeterminate number>"}, // prints as a number too large to read back
+        {"-1.7976931348623157e308", "<Indeterminate number>"},
         {"sin+1", "Missing function argument"},
         {"rand(0.5)", "Cannot divide by zero!"},
         {"ran(-0.9)", "Cannot divide by zero!"},
@@ -169,7 +174,11 @@ TEST(EvaluateInput, WorksTrigonometryInTheChosenAngleUnit)
         {expr::kDegrees, "cot(0)", "<Infinite number>"},
         {expr::kDegrees, "ctg(180)", "<Infinite number>"},
         {expr::kDegrees, "sec(90)", "<Infinite number>"},
-        {expr::kDegrees, "cosec(180)", "<Infinite number>"},
+        {expr::kDegrees, "cosec(180)", "<Infinite number>"},      // sin is 1.2e-16 there, not 0
+        {expr::kDegrees, "cosec(360)", "<Indeterminate number>"}, // one turn reduces to exactly 0
+        {expr::kDegrees, "csc(0)", "<Indeterminate number>"},
+        {expr::kGrads, "cosec(200)", "<Infinite number>"},
+        {expr::kRadians, "sec(pi/2)", "<Infinite number>"},
         {expr::kDegrees, "sec(60)", "2"},
         {expr::kDegrees, "asin(1)", "90"},
         {expr::kDegrees, "acos(0)", "90"},
@@ -245,6 +254,9 @@ TEST(SolveQuadratic, GivesBothRootsOrSaysWhyNot)
         {"-x^2+4", "2", "-2", 4},
         {"x^2", "0", "0", 4},
         {"x^2+(1+1)x", "0", "-2", 4},
+        // -b/a is finite but prints as -1.79769313486232e+308, which is no number to read back.
+        {"9.99999999999997e-301x^2+1.79769313486231e8x", "0", "<Complex number>", 4},
+        {"9.99999999999997e-301x^2+1.7976931348623e8x", "0", "-1.79769313486231e+308", 4},
         {"0x^2+2x+1", "Error in quadratic equation", "Cannot divide by zero!", -1},
         {"x^2+(1", "Error in quadratic equation", "Missing right bracket ')'", -1},
     };

@@ -95,6 +95,10 @@ std::vector<std::string> hostileInputs()
     brackets += "1";
     brackets.append(250, ')');
     inputs.push_back(brackets);
+    std::string logarithms;
+    while (logarithms.size() < 256)
+        logarithms += "ln"; // tokens are longer than the names: the encoded text outgrows the input field
+    inputs.push_back(logarithms);
     std::string thirds;
     while (thirds.size() < 500)
         thirds += "1/3+";
