@@ -12,7 +12,7 @@ protected:
     int enter(const std::string& typed)
     {
         state.input = typed;
-        return expr::EvaluateInput(state);
+        return expr::EvaluateInput(state).code();
     }
 
     expr::EngineState state;
@@ -21,8 +21,8 @@ protected:
 TEST_F(Session, StartsWithEverySettingZero)
 {
     const expr::EngineState fresh;
-    EXPECT_EQ(fresh.angleMode, 0);
-    EXPECT_EQ(fresh.numberFormat, 0);
+    EXPECT_EQ(fresh.angleMode, expr::AngleMode::Radians);
+    EXPECT_EQ(fresh.numberFormat, expr::NumberFormat::General);
     EXPECT_EQ(fresh.digits, 0);
     EXPECT_EQ(fresh.grouping, 0);
     EXPECT_EQ(fresh.tokenStyle, 0);
@@ -46,7 +46,7 @@ TEST_F(Session, AnEmptyLineClearsTheTextsButKeepsMemoryAndSettings)
         EXPECT_EQ(state.display, "");
     }
     EXPECT_EQ(state.memory, "5");
-    EXPECT_EQ(state.angleMode, expr::kDegrees);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Degrees);
 }
 
 TEST_F(Session, ContinuesFromThePreviousAnswer)
@@ -109,11 +109,11 @@ TEST_F(Session, SettingCommandsChangeTheSettingsAndReformatTheAnswer)
         EXPECT_EQ(state.result, "0.666666666666667");
     }
     EXPECT_EQ(enter("#Deg"), 9);
-    EXPECT_EQ(state.angleMode, expr::kDegrees);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Degrees);
     EXPECT_EQ(enter("#grad"), 9);
-    EXPECT_EQ(state.angleMode, expr::kGrads);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Grads);
     EXPECT_EQ(enter("#rad"), 9);
-    EXPECT_EQ(state.angleMode, expr::kRadians);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Radians);
     EXPECT_EQ(enter("#fun1"), 9);
     EXPECT_EQ(state.tokenStyle, 1);
     EXPECT_EQ(enter("sqrt(4)"), 1);

@@ -121,14 +121,14 @@ TEST(EngineRobustness, HostileLinesEndInAValueOrAMessage)
     expr::EngineState plain;
     expr::EngineState marked;
     marked.tokenStyle = 1;
-    marked.numberFormat = expr::kFixedFormat;
+    marked.numberFormat = expr::NumberFormat::Fixed;
     marked.digits = 3;
     marked.grouping = 1;
     for (auto* state : {&plain, &marked}) {
         for (const auto& input : hostileInputs()) {
             SCOPED_TRACE(input.substr(0, 60));
             state->input = input;
-            const int code = expr::EvaluateInput(*state);
+            const int code = expr::EvaluateInput(*state).code();
             expectSound(*state);
             if (code == -1) {
                 EXPECT_FALSE(state->display.empty());
@@ -153,7 +153,7 @@ TEST(EngineRobustness, RandomBytesAndSettingsNeverBreakTheState)
         }
         SCOPED_TRACE(input);
         state.input = input;
-        const int code = expr::EvaluateInput(state);
+        const int code = expr::EvaluateInput(state).code();
         expectSound(state);
         if (code == -1) {
             EXPECT_FALSE(state.display.empty());
@@ -163,7 +163,7 @@ TEST(EngineRobustness, RandomBytesAndSettingsNeverBreakTheState)
             state.digits = static_cast<int>(random());
             state.tokenStyle = static_cast<int>(random());
             state.grouping = 1;
-            state.numberFormat = static_cast<int>(random() % 4);
+            state.numberFormat = static_cast<expr::NumberFormat>(random() % 4);
         }
         const auto mass = expr::RequestFormulaMass(state, input.substr(0, random() % 40));
         expectSound(state);
