@@ -29,7 +29,7 @@ bool isOperator(char c)
 Error operandValue(std::string_view operand, AngleMode angleMode, double& value)
 {
     if (operand.empty() || (operand[0] != ':' && operand.back() != '!')) {
-        value = text::parseDecimal(operand);
+        value = detail::readValue(operand);
         return Error::None;
     }
     double raw = 0;
@@ -45,16 +45,7 @@ Error operandValue(std::string_view operand, AngleMode angleMode, double& value)
 // floating-point noise (all zeros or all nines but the last), so that 1.00794*2+15.9994 reads 18.01528.
 void finalValueText(double value, NumberText& out)
 {
-    char scientific[40]; // "-1.801528000000000e+01"
-    const auto end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 15).ptr;
-    const std::size_t length = static_cast<std::size_t>(end - scientific);
-    const std::size_t point =
-        static_cast<std::size_t>(static_cast<const char*>(std::memchr(scientific, '.', length)) - scientific);
-    long noise = 0;
-    for (std::size_t k = point + 7; k < point + 16 && k < length; ++k)
-        noise = noise * 10 + (isDigit(scientific[k]) ? scientific[k] - '0' : 0);
-    const bool rounded = noise < 10 || noise >= 999999990;
+    const bool rounded = detail::isNoiseAfterSixDecimals(value);
     if (rounded) {
         detail::printGeneral(value, 9, out);
         if (char* e = static_cast<char*>(std::memchr(out.chars, 'e', out.size)); e && e[1] == '+') {
@@ -147,7 +138,7 @@ Error evaluateFlat(WorkText& text, AngleMode angleMode)
     NumberText printed;
     finalValueText(value, printed);
     // 1.7976931348623157e308 prints as 1.79769313486232e308, which reads back as infinity.
-    if (!std::isfinite(text::parseDecimal(printed.view())))
+    if (!std::isfinite(detail::readValue(printed.view())))
         return Error::Indeterminate;
     text.assign(printed.view());
     return Error::None;

@@ -1,7 +1,7 @@
 #include "expr/formulamass.h"
 
 #include "expr/engine.h"
-#include "text/numbers.h"
+#include "expr/numbertext.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ double readDisplay(std::string_view display)
         if (c != ' ')
             plain[n++] = c == ',' ? '.' : c;
     }
-    return text::parseDecimal(std::string_view(plain, n));
+    return detail::readValue(std::string_view(plain, n));
 }
 
 } // namespace
@@ -56,7 +56,7 @@ FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, b
     if (mass.evaluation.kind == InputKind::SettingCommand || mass.input.starts_with('#'))
         return mass;
     mass.lookupKey = readDisplay(state.display);
-    mass.molarMass = text::parseDecimal(state.result);
+    mass.molarMass = detail::readValue(state.result);
     return mass;
 }
 

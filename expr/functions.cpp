@@ -94,7 +94,7 @@ Error applyFunction(std::string_view operand, AngleMode angleMode, double& resul
             return error;
         roundTrip(inner, x);
     } else {
-        x = text::parseDecimal(argument);
+        x = readValue(argument);
     }
 
     const double unit = angleMode == AngleMode::Degrees ? 180.0 : angleMode == AngleMode::Grads ? 200.0 : kPi;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace expr::detail {
@@ -48,7 +49,78 @@ void print(double value, std::chars_format format, int precision, NumberText& ou
         widenExponent(out);
 }
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 } // namespace
+
+bool isNoiseAfterSixDecimals(double value)
+{
+    char scientific[40]; // "-1.801528000000000e+01"
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 15).ptr;
+    const char* point =
+        static_cast<const char*>(std::memchr(scientific, '.', static_cast<std::size_t>(end - scientific)));
+    long noise = 0;
+    for (const char* k = point + 7; k < point + 16 && k < end; ++k)
+        noise = noise * 10 + (isDigit(*k) ? *k - '0' : 0);
+    return noise < 10 || noise >= 999999990;
+}
+
+double readValue(std::string_view text)
+{
+    // Digits that fit 2^53 scaled by a power of ten that is itself exact: one rounding, as the general
+    // conversion does it. Anything else goes to it.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (isDigit(*p)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++digits;
+            decimals += point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return text::parseDecimal(text);
+    int exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        bool exponentNegative = false;
+        if (q < end && (*q == '+' || *q == '-'))
+            exponentNegative = *q++ == '-';
+        // An "e" without digits is no part of the number.
+        int exponentDigits = 0;
+        for (; q < end && isDigit(*q); ++q) {
+            if (++exponentDigits > 3)
+                return text::parseDecimal(text);
+            exponent = exponent * 10 + (*q - '0');
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    const int scale = exponent - decimals;
+    if (scale < -22 || scale > 22)
+        return text::parseDecimal(text);
+    double value = static_cast<double>(mantissa);
+    value = scale < 0 ? value / kPowersOfTen[-scale] : value * kPowersOfTen[scale];
+    return negative ? -value : value;
+}
 
 void printGeneral(double value, int precision, NumberText& out)
 {
@@ -84,7 +156,7 @@ bool roundTrip(double value, double& rounded)
         return false;
     NumberText text;
     printGeneral(value, 15, text);
-    rounded = text::parseDecimal(text.view());
+    rounded = readValue(text.view());
     return true;
 }
 

@@ -30,6 +30,14 @@ void printFixed(double value, int precision, NumberText& out);
 // ("1e+020" as "1e020", since a "+" would read as an operator). False for a value that is not finite.
 bool printValueText(double value, NumberText& out);
 
+// Whether the 7th to 15th decimals of "%.15e" of a finite value are floating-point noise: all zeros, or all
+// nines, but for the last one.
+bool isNoiseAfterSixDecimals(double value);
+
+// text::parseDecimal of `text`, exactly; plain numbers of up to 15 digits with a small exponent (all the
+// engine writes but full-precision values) are read without the general conversion.
+double readValue(std::string_view text);
+
 // The value the evaluator goes on with after printing it with "%.15g" and reading it back: the value rounded
 // to 15 significant digits (infinity when that no longer fits a double). False for a value that is not finite.
 bool roundTrip(double value, double& rounded);
