@@ -57,10 +57,114 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The first `n` (at most 16) significant digits of |value| > 0, correctly rounded as printf rounds them, as an
+// integer in [10^(n-1), 10^n) and the decimal exponent of the first digit. The product with an exact power of
+// ten and its rounding error (fma) give the exact scaled value; false where that is not at hand (a value too
+// large or too small for an exact power, or one that lies halfway between two roundings), and the caller takes
+// the general conversion.
+bool roundedDigits(double magnitude, int n, std::int64_t& digits, int& exponent)
+{
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    // floor(log10(magnitude)) or one less.
+    exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+    const auto limit = static_cast<std::int64_t>(kPowersOfTen[n]);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = n - 1 - exponent;
+        if (scale < 0 || scale > 22)
+            return false;
+        const double power = kPowersOfTen[scale];
+        const double product = magnitude * power;
+        const double error = std::fma(magnitude, power, -product); // magnitude * power == product + error
+        const double nearest = std::nearbyint(product);
+        const double offset = (product - nearest) + error;
+        const double whole = std::floor(offset);
+        if (std::fabs(offset - whole - 0.5) < 1e-6)
+            return false;
+        digits = static_cast<std::int64_t>(nearest) + static_cast<std::int64_t>(whole) + (offset - whole > 0.5 ? 1 : 0);
+        if (digits < limit / 10) {
+            --exponent;
+        } else if (digits > limit) {
+            ++exponent;
+        } else {
+            if (digits == limit) { // rounded up to the next power of ten
+                digits = limit / 10;
+                ++exponent;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// printf's "%.*g" of a finite value for 1 <= precision <= 15 from roundedDigits; false where those are not at
+// hand.
+bool printGeneralFast(double value, int precision, NumberText& out)
+{
+    char* o = out.chars;
+    if (std::signbit(value))
+        *o++ = '-';
+    if (value == 0) {
+        *o++ = '0';
+        out.size = static_cast<std::size_t>(o - out.chars);
+        return true;
+    }
+    std::int64_t m = 0;
+    int exponent = 0;
+    if (!roundedDigits(std::fabs(value), precision, m, exponent))
+        return false;
+    char digits[20];
+    int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, m).ptr - digits);
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    const auto copy = [&o, &digits](int from, int to) {
+        if (to > from) {
+            std::memcpy(o, digits + from, static_cast<std::size_t>(to - from));
+            o += to - from;
+        }
+    };
+    if (exponent < -4 || exponent >= precision) {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            copy(1, count);
+        }
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int e = exponent < 0 ? -exponent : exponent;
+        *o++ = static_cast<char>('0' + e / 100);
+        *o++ = static_cast<char>('0' + e / 10 % 10);
+        *o++ = static_cast<char>('0' + e % 10);
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int k = -1; k > exponent; --k)
+            *o++ = '0';
+        copy(0, count);
+    } else {
+        for (int k = 0; k <= exponent; ++k)
+            *o++ = k < count ? digits[k] : '0';
+        if (count > exponent + 1) {
+            *o++ = '.';
+            copy(exponent + 1, count);
+        }
+    }
+    out.size = static_cast<std::size_t>(o - out.chars);
+    return true;
+}
+
 } // namespace
 
 bool isNoiseAfterSixDecimals(double value)
 {
+    std::int64_t digits = 0;
+    int exponent = 0;
+    if (value == 0)
+        return true;
+    if (std::isfinite(value) && roundedDigits(std::fabs(value), 16, digits, exponent)) {
+        const std::int64_t noise = digits % 1000000000; // the 8th to 16th digits
+        return noise < 10 || noise >= 999999990;
+    }
     char scientific[40]; // "-1.801528000000000e+01"
     const char* end =
         std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 15).ptr;
@@ -124,6 +228,8 @@ double readValue(std::string_view text)
 
 void printGeneral(double value, int precision, NumberText& out)
 {
+    if (precision >= 1 && precision <= 15 && std::isfinite(value) && printGeneralFast(value, precision, out))
+        return;
     print(value, std::chars_format::general, precision == 0 ? 1 : precision, out);
 }
 

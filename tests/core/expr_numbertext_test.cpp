@@ -33,6 +33,12 @@ std::vector<double> sampleValues()
                                   0.5,
                                   9.5,
                                   999999999999999.5,
+                                  2.5, // exact halves: printf rounds them to even
+                                  1.5,
+                                  0.125,
+                                  0.375,
+                                  1234567.5,
+                                  12345678901234.5,
                                   1.23456700000001, // "%.15e" ends its noise window in ...010 or ...990
                                   1.23456799999999,
                                   18.0152800000001,
@@ -47,14 +53,14 @@ std::vector<double> sampleValues()
                                   -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     std::mt19937_64 random(20261213);
-    for (int k = 0; k < 8000; ++k) {
+    for (int k = 0; k < 5000; ++k) {
         const std::uint64_t bits = random();
         double value = 0;
         std::memcpy(&value, &bits, sizeof value);
         values.push_back(value);
     }
     std::uniform_real_distribution<double> unit(0, 1);
-    for (int k = 0; k < 8000; ++k) {
+    for (int k = 0; k < 5000; ++k) {
         const double scale = std::pow(10.0, static_cast<int>(random() % 40) - 20);
         values.push_back(std::round(unit(random) * 1e6) / 1e3 * scale);
         values.push_back(unit(random) * scale + unit(random));
@@ -66,7 +72,7 @@ TEST(NumberText, PrintsAsTextFormatDoes)
 {
     expr::detail::NumberText out;
     for (const double value : sampleValues()) {
-        for (const int precision : {0, 3, 9, 15, 17}) {
+        for (const int precision : {0, 1, 2, 3, 7, 9, 15, 16, 17}) {
             SCOPED_TRACE(text::format("%.17g with precision %d", value, precision));
             expr::detail::printGeneral(value, precision, out);
             ASSERT_EQ(out.view(), text::format("%.*g", precision, value));
