@@ -50,7 +50,7 @@ std::string groupDigits(std::string_view number)
 void FormatDisplay(EngineState& state)
 {
     std::size_t consumed = 0;
-    const double value = text::parseDecimal(state.result, &consumed);
+    const double value = detail::readValue(state.result, &consumed);
     if (consumed == 0) {
         // Empty, or a message such as "<Complex number>".
         state.display.assign(std::string_view(state.result).substr(0, kMaxDisplayLength));

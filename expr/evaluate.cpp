@@ -79,11 +79,10 @@ Error evaluateFlat(WorkText& text, AngleMode angleMode)
         std::size_t from = 0;
         for (;;) {
             const std::size_t n = text.size();
-            std::size_t at = from;
-            while (at < n && text[at] != op)
-                ++at;
-            if (at == n)
+            const void* found = from < n ? std::memchr(text.data() + from, op, n - from) : nullptr;
+            if (!found)
                 break;
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
             std::size_t leftStart = at;
             while (leftStart > 0 && !isOperator(text[leftStart - 1]))
                 --leftStart;

@@ -2,6 +2,7 @@
 
 #include "text/numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -64,10 +65,10 @@ bool isDigit(char c)
 // the general conversion.
 bool roundedDigits(double magnitude, int n, std::int64_t& digits, int& exponent)
 {
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // floor(log10(magnitude)) or one less.
-    exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+    // floor(log10(magnitude)) or one less, from the binary exponent (magnitude is normal here or the scale
+    // check below refuses it).
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521));
     const auto limit = static_cast<std::int64_t>(kPowersOfTen[n]);
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = n - 1 - exponent;
@@ -176,7 +177,7 @@ bool isNoiseAfterSixDecimals(double value)
     return noise < 10 || noise >= 999999990;
 }
 
-double readValue(std::string_view text)
+double readValue(std::string_view text, std::size_t* consumed)
 {
     // Digits that fit 2^53 scaled by a power of ten that is itself exact: one rounding, as the general
     // conversion does it. Anything else goes to it.
@@ -201,7 +202,7 @@ double readValue(std::string_view text)
         }
     }
     if (digits == 0 || digits > 15)
-        return text::parseDecimal(text);
+        return text::parseDecimal(text, consumed);
     int exponent = 0;
     if (p < end && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
@@ -212,15 +213,19 @@ double readValue(std::string_view text)
         int exponentDigits = 0;
         for (; q < end && isDigit(*q); ++q) {
             if (++exponentDigits > 3)
-                return text::parseDecimal(text);
+                return text::parseDecimal(text, consumed);
             exponent = exponent * 10 + (*q - '0');
         }
         if (exponentNegative)
             exponent = -exponent;
+        if (exponentDigits > 0)
+            p = q;
     }
     const int scale = exponent - decimals;
     if (scale < -22 || scale > 22)
-        return text::parseDecimal(text);
+        return text::parseDecimal(text, consumed);
+    if (consumed)
+        *consumed = static_cast<std::size_t>(p - text.data());
     double value = static_cast<double>(mantissa);
     value = scale < 0 ? value / kPowersOfTen[-scale] : value * kPowersOfTen[scale];
     return negative ? -value : value;

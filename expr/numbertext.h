@@ -34,9 +34,10 @@ bool printValueText(double value, NumberText& out);
 // nines, but for the last one.
 bool isNoiseAfterSixDecimals(double value);
 
-// text::parseDecimal of `text`, exactly; plain numbers of up to 15 digits with a small exponent (all the
-// engine writes but full-precision values) are read without the general conversion.
-double readValue(std::string_view text);
+// text::parseDecimal of `text`, exactly, with the characters it took in `consumed` when given; plain numbers
+// of up to 15 digits with a small exponent (all the engine writes but full-precision values) are read without
+// the general conversion.
+double readValue(std::string_view text, std::size_t* consumed = nullptr);
 
 // The value the evaluator goes on with after printing it with "%.15g" and reading it back: the value rounded
 // to 15 significant digits (infinity when that no longer fits a double). False for a value that is not finite.

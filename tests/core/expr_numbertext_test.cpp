@@ -138,8 +138,11 @@ TEST(NumberText, ReadsAsParseDecimalDoes)
     }
     for (const auto& t : texts) {
         SCOPED_TRACE(t);
-        const double expected = text::parseDecimal(t);
-        const double read = expr::detail::readValue(t);
+        std::size_t expectedLength = 0;
+        std::size_t length = 0;
+        const double expected = text::parseDecimal(t, &expectedLength);
+        const double read = expr::detail::readValue(t, &length);
+        EXPECT_EQ(length, expectedLength);
         if (std::isnan(expected)) {
             EXPECT_TRUE(std::isnan(read));
         } else {
