@@ -24,7 +24,7 @@ done
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brevant-eval.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT INT TERM
 line=$("$build/bench/engine_bench" --lines "$bytes")
-yes "$line" | head -n "$lines" >"$tmp/lines.txt"
+awk -v line="$line" -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) print line }' >"$tmp/lines.txt"
 
 declare -A seconds
 TIMEFORMAT='%U %S'

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -133,6 +134,44 @@ TEST_F(Session, SettingCommandsChangeTheSettingsAndReformatTheAnswer)
     EXPECT_LE(state.display.size(), expr::kMaxDisplayLength);
     EXPECT_EQ(enter("#xyz"), -1);
     EXPECT_EQ(state.display, "Unknown # command");
+}
+
+TEST_F(Session, TellsWhatEachLineWasApartWhereTheOldNumberCouldNot)
+{
+    using Outcome = expr::Evaluation::Outcome;
+    struct Case {
+        const char* typed;
+        Outcome outcome;
+        expr::InputKind kind;
+        expr::Error error;
+        std::int32_t number;
+        int code;
+    };
+    const Case cases[] = {
+        {"", Outcome::Empty, expr::InputKind::NumbersOnly, expr::Error::None, 0, 0},
+        {"#0", Outcome::CommandNumber, expr::InputKind::SettingCommand, expr::Error::None, 0, 0}, // not empty
+        {"2+3", Outcome::Value, expr::InputKind::NumbersOnly, expr::Error::None, 0, 0},
+        {"#9", Outcome::CommandNumber, expr::InputKind::SettingCommand, expr::Error::None, 9, 9},
+        {"#deg", Outcome::Setting, expr::InputKind::SettingCommand, expr::Error::None, 0, 9},
+        {"sin(90)", Outcome::Value, expr::InputKind::Functions, expr::Error::None, 0, 1},
+        {"NaCl", Outcome::Value, expr::InputKind::Elements, expr::Error::None, 0, 2},
+        {"x^2-4", Outcome::Value, expr::InputKind::Quadratic, expr::Error::None, 0, 4},
+        {"1/0", Outcome::Failed, expr::InputKind::NumbersOnly, expr::Error::DivideByZero, 0, -1},
+        {"#-1", Outcome::Failed, expr::InputKind::NumbersOnly, expr::Error::UnknownCommand, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.input = c.typed;
+        const auto evaluation = expr::EvaluateInput(state);
+        EXPECT_EQ(evaluation.outcome, c.outcome);
+        if (c.outcome == Outcome::Value) {
+            EXPECT_EQ(evaluation.kind, c.kind);
+        }
+        EXPECT_EQ(evaluation.error, c.error);
+        EXPECT_EQ(evaluation.number, c.number);
+        EXPECT_EQ(evaluation.code(), c.code);
+        EXPECT_EQ(evaluation.failed(), c.outcome == Outcome::Failed);
+    }
 }
 
 TEST_F(Session, KeepsANumberInMemory)

@@ -110,6 +110,13 @@ TEST(EncodeFunctionNames, LongerNamesShadowTheShorterOnesInside)
     std::string tooLong(510, 's');
     K kind = K::Functions;
     EXPECT_EQ(expr::EncodeFunctionNames(tooLong, kind), expr::Error::TooLong);
+    // Two-letter names grow into four-character tokens: refused as typed.
+    std::string logarithms;
+    for (int k = 0; k < 128; ++k)
+        logarithms += "ln";
+    const std::string typed = logarithms;
+    EXPECT_EQ(expr::EncodeFunctionNames(logarithms, kind), expr::Error::TooLong);
+    EXPECT_EQ(logarithms, typed);
 }
 
 TEST(ApplyPreviousAnswer, ContinuesFromTheAnswerOnlyWhenTheTextAsksForIt)
@@ -144,6 +151,7 @@ TEST(ApplyPreviousAnswer, ContinuesFromTheAnswerOnlyWhenTheTextAsksForIt)
     std::string full(505, '1');
     full += '+';
     EXPECT_EQ(expr::ApplyPreviousAnswer(full, "12345"), expr::Error::TooLong);
+    EXPECT_EQ(full, std::string(505, '1') + "+"); // refused before it is joined
 }
 
 TEST(NormalizeSigns, TurnsSubtractionIntoAdditionOfANegative)
