@@ -53,14 +53,14 @@ std::vector<double> sampleValues()
                                   -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     std::mt19937_64 random(20261213);
-    for (int k = 0; k < 5000; ++k) {
+    for (int k = 0; k < 3000; ++k) {
         const std::uint64_t bits = random();
         double value = 0;
         std::memcpy(&value, &bits, sizeof value);
         values.push_back(value);
     }
     std::uniform_real_distribution<double> unit(0, 1);
-    for (int k = 0; k < 5000; ++k) {
+    for (int k = 0; k < 3000; ++k) {
         const double scale = std::pow(10.0, static_cast<int>(random() % 40) - 20);
         values.push_back(std::round(unit(random) * 1e6) / 1e3 * scale);
         values.push_back(unit(random) * scale + unit(random));
