@@ -22,6 +22,12 @@ using Inputs = std::array<double, kSlotCount>;
 // rounding of a double.
 constexpr double kStep = 1e-6;
 
+// A limit the user typed: its size, and 0 for anything that is not a finite number.
+double limitOf(double value)
+{
+    return std::isfinite(value) ? std::fabs(value) : 0;
+}
+
 std::string_view abbreviation(const data::UnitEntry* unit)
 {
     return unit ? unit->abbreviation : std::string_view();
@@ -173,10 +179,9 @@ void volumeLines(std::vector<Line>& lines, AsPreparedResult& result, const Glass
     // A flask holds its nominal volume only; a device may be chosen larger than the volume it measures.
     const double lookupML = !flask && choice.nominalML > 0 ? choice.nominalML : volumeML;
     const auto row = data::findGlassware(choice.kind, choice.system, choice.glassClass, lookupML);
-    double toleranceML = choice.toleranceML;
+    double toleranceML = limitOf(choice.toleranceML);
     std::string basis = "tolerance entered";
-    if (!(toleranceML > 0)) {
-        toleranceML = 0;
+    if (toleranceML == 0) {
         if (row) {
             toleranceML = row->toleranceML;
             basis = glassBasis(*row);
@@ -257,7 +262,7 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
     const double amount = input.actualAmount * amountFactor; // g or L
     const double v0L = calculated.volumeL[kDesired];
     if (!(amount > 0) || !std::isfinite(amount) || !(input.balance.readabilityG > 0) ||
-        (!byMass && amount > v0L * (1 + 1e-12))) {
+        !std::isfinite(input.balance.readabilityG) || (!byMass && amount > v0L * (1 + 1e-12))) {
         result.status = AsPreparedStatus::InvalidAmount;
         return result;
     }
@@ -282,7 +287,7 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
     result.deviationPercent = 100 * (result.concentration - result.targetConcentration) / result.targetConcentration;
 
     std::vector<Line> lines;
-    const double temperatureRangeK = std::max(0.0, input.temperatureRangeK);
+    const double temperatureRangeK = limitOf(input.temperatureRangeK);
     if (byMass) {
         // The mass to weigh has had its warning already; the mass weighed gets one of its own only when it
         // alone falls short.
@@ -292,16 +297,17 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
                        text::format("The mass weighed, %.5g g, is below the minimum weight of the balance, %.4g g.",
                                     amount, weighed.minimumG));
         const double massFactor = data::massFactor(input.actualMassUnit);
-        const double errorG = input.balance.maxErrorG > 0 ? input.balance.maxErrorG : input.balance.readabilityG;
+        const double enteredErrorG = limitOf(input.balance.maxErrorG);
+        const double errorG = enteredErrorG > 0 ? enteredErrorG : input.balance.readabilityG;
         Line mass = makeLine(BudgetInput::Mass, "m, mass weighed", kMassG, input.actualAmount,
                              abbreviation(data::massUnit(input.actualMassUnit)), massFactor, errorG / massFactor,
                              Distribution::Rectangular, 2);
-        mass.entry.basis = input.balance.maxErrorG > 0 ? "2 readings, error entered" : "2 readings, e = d";
+        mass.entry.basis = enteredErrorG > 0 ? "2 readings, error entered" : "2 readings, e = d";
         lines.push_back(std::move(mass));
         if (problem.concentration[kSource] != 0)
             lines.push_back(makeLine(BudgetInput::Purity, "P, purity", kPurity, problem.concentration[kSource],
                                      abbreviation(data::concentrationUnit(problem.concentrationUnit[kSource])), 1,
-                                     std::fabs(input.purityHalfWidth), Distribution::Rectangular));
+                                     limitOf(input.purityHalfWidth), Distribution::Rectangular));
     }
     volumeLines(lines, result, input.flask, true, problem.volume[kDesired], problem.volumeUnit[kDesired],
                 temperatureRangeK);
@@ -309,13 +315,13 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
         volumeLines(lines, result, input.device, false, input.actualAmount, input.actualVolumeUnit, temperatureRangeK);
         lines.push_back(makeLine(BudgetInput::FirstSolution, "c1, first solution", kC1, problem.concentration[kSource],
                                  abbreviation(data::concentrationUnit(problem.concentrationUnit[kSource])), 1,
-                                 std::fabs(input.stockHalfWidth), Distribution::Rectangular));
+                                 limitOf(input.stockHalfWidth), Distribution::Rectangular));
     }
     if (compound.diluentKind == kSolutionDiluent)
         lines.push_back(makeLine(BudgetInput::SecondSolution, "c2, second solution", kC2,
                                  problem.concentration[kSecond],
                                  abbreviation(data::concentrationUnit(problem.concentrationUnit[kSecond])), 1,
-                                 std::fabs(input.secondHalfWidth), Distribution::Rectangular));
+                                 limitOf(input.secondHalfWidth), Distribution::Rectangular));
 
     std::array<std::optional<double>, kSlotCount> slopes;
     double variance = 0;

@@ -29,7 +29,8 @@ MinimumWeight minimumWeightFor(double massG, const BalanceSettings& balance)
 {
     MinimumWeight check;
     const double floor = kRepeatabilityPerReadability * balance.readabilityG;
-    check.repeatabilityG = balance.repeatabilityG > 0 ? balance.repeatabilityG : floor;
+    const bool known = balance.repeatabilityG > 0 && std::isfinite(balance.repeatabilityG);
+    check.repeatabilityG = known ? balance.repeatabilityG : floor;
     check.minimumG = kMinimumWeightFactor * std::max(check.repeatabilityG, floor);
     check.massG = massG;
     check.below = massG < check.minimumG;
@@ -40,7 +41,8 @@ MinimumWeight checkMinimumWeight(const SolutionProblem& problem, const data::Com
                                  const BalanceSettings& balance, const GlasswareChoice& flask)
 {
     const int mode = problemMode(compound);
-    if (!recordsMass(mode) || problem.formulaWeight == 0)
+    const double d = balance.readabilityG;
+    if (!recordsMass(mode) || problem.formulaWeight == 0 || !(d > 0) || !std::isfinite(d))
         return {};
     SolutionProblem calculated = problem;
     CalculateQuantity(calculated, compound);

@@ -352,6 +352,35 @@ TEST(AsPrepared, SaysWhyNothingCouldBeComputed)
     }
 }
 
+TEST(AsPrepared, SettingsThatAreNoNumbersCountAsNotGiven)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Bench plain = naclTenthMolar();
+    plain.input.temperatureRangeK = 0;
+    const AsPreparedResult expected = plain.run(5.8512);
+
+    Bench garbage = naclTenthMolar();
+    garbage.input.temperatureRangeK = inf;
+    garbage.input.purityHalfWidth = nan;
+    garbage.input.flask.toleranceML = nan;
+    garbage.input.balance.maxErrorG = -inf;
+    garbage.input.balance.repeatabilityG = inf;
+    const AsPreparedResult result = garbage.run(5.8512);
+    ASSERT_EQ(result.status, AsPreparedStatus::Ok);
+    EXPECT_EQ(result.expandedUncertainty, expected.expandedUncertainty);
+    EXPECT_NEAR(result.minimumWeight.minimumG, 0.082, 1e-15);
+    for (const auto& line : result.budget) {
+        EXPECT_TRUE(std::isfinite(line.standardUncertainty)) << line.label;
+        EXPECT_TRUE(std::isfinite(line.sharePercent)) << line.label;
+    }
+
+    Bench endlessBalance = naclTenthMolar();
+    endlessBalance.input.balance.readabilityG = inf;
+    EXPECT_EQ(endlessBalance.run(5.8512).status, AsPreparedStatus::InvalidAmount);
+    EXPECT_TRUE(endlessBalance.run(5.8512).warnings.empty());
+}
+
 TEST(AsPrepared, AMassFractionBeyondWhatTheModelCanHoldIsNotExpressible)
 {
     // rho(w) = 1 - 0.02 w g/mL makes w rho(w) largest at 25 % (125 g/L): 200 g/L has no mass fraction, and
