@@ -440,6 +440,12 @@ TEST(MinimumWeight, SuggestsALargerFlaskOrATenfoldStock)
     EXPECT_NE(us.find("Prepare a stock solution ten times"), std::string::npos) << us;
     EXPECT_EQ(us.find("flask ("), std::string::npos) << us;
 
+    // In 100 mL even the tenfold stock (0.05844 g) stays below m_min, and the warning says so.
+    bench.problem.volume[0] = 100;
+    const std::string small = bench.run(0).warnings.at(0).text;
+    EXPECT_NE(small.find("(0.01 mol/L: 0.05844 g in 100 mL, still below the minimum weight)"), std::string::npos)
+        << small;
+
     // Weighing more is fine, and a solution source weighs nothing.
     EXPECT_FALSE(naclTenthMolar().run(0).minimumWeight.below);
     Bench stock(salt(), 1, 0, {0.001, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 1000);
