@@ -296,11 +296,10 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
             addWarning(result, WarningCode::WeighedBelowMinimum,
                        text::format("The mass weighed, %.5g g, is below the minimum weight of the balance, %.4g g.",
                                     amount, weighed.minimumG));
-        const double massFactor = data::massFactor(input.actualMassUnit);
         const double enteredErrorG = limitOf(input.balance.maxErrorG);
         const double errorG = enteredErrorG > 0 ? enteredErrorG : input.balance.readabilityG;
         Line mass = makeLine(BudgetInput::Mass, "m, mass weighed", kMassG, input.actualAmount,
-                             abbreviation(data::massUnit(input.actualMassUnit)), massFactor, errorG / massFactor,
+                             abbreviation(data::massUnit(input.actualMassUnit)), amountFactor, errorG / amountFactor,
                              Distribution::Rectangular, 2);
         mass.entry.basis = enteredErrorG > 0 ? "2 readings, error entered" : "2 readings, e = d";
         lines.push_back(std::move(mass));
