@@ -4,11 +4,14 @@
 #include "data/strings.h"
 #include "text/format.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -18,6 +21,8 @@ namespace {
 // The fields hold at most this many characters when read; longer texts are answered with "Error !".
 constexpr int kFieldLength = 29;
 const QString kFieldError = QStringLiteral("Error !");
+const QString kTitle = QStringLiteral("Abbreviations of Chemical Compounds");
+constexpr int kCaptionButtonRoom = 5; // caption heights beside the title: icon, three buttons, padding
 
 QLabel* centredLabel(const QString& text, QWidget* parent)
 {
@@ -33,7 +38,7 @@ AbbreviationsDialog::AbbreviationsDialog(app::FormController& controller, QUrl h
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName("abbreviationsDialog");
-    setWindowTitle(QStringLiteral("Abbreviations of Chemical Compounds"));
+    setWindowTitle(kTitle);
     setModal(true);
     buildUi();
 
@@ -89,6 +94,14 @@ void AbbreviationsDialog::buildUi()
     link->setToolTip(toQString(data::LoadString(10021).value_or("")));
     connect(link, &QLabel::linkActivated, this, [this] { m_openUrl(m_helpPage); });
     layout->addWidget(link);
+    // Wide enough for the window manager to show the title whole (the longer of its two titles), in a bold
+    // caption font with room for the icon and three buttons beside it.
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    const int titleWidth = QFontMetrics(caption).horizontalAdvance(kTitle) +
+                           kCaptionButtonRoom * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QMargins margins = layout->contentsMargins();
+    layout->addItem(new QSpacerItem(titleWidth - margins.left() - margins.right(), 0, QSizePolicy::Fixed));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,14 +1,24 @@
 #include "app/aboutdialog.h"
 
+#include "brevant/config.h"
+
+#include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ui {
+
+QString aboutDateText(const char* isoDate)
+{
+    const QDate day = QDate::fromString(QString::fromLatin1(isoDate), Qt::ISODate);
+    return "Built " + QLocale::c().toString(day, "MMMM d, yyyy");
+}
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
@@ -25,9 +35,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     QFont bold = product->font();
     bold.setBold(true);
     product->setFont(bold);
-    auto* version = new QLabel("Version: 13.09", this);
+    // The version and day of this build, not a fixed text: a user quoting them must be told the truth.
+    auto* version = new QLabel(QString("Version: %1").arg(config::kVersion), this);
     version->setObjectName("aboutVersion");
-    auto* date = new QLabel("September 2, 2013", this);
+    auto* date = new QLabel(aboutDateText(config::kBuildDate), this);
     date->setObjectName("aboutDate");
 
     auto* box = new QFrame(this);

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 namespace ui {
+
+// "Built September 2, 2013" for "2013-09-02": the line under the version.
+QString aboutDateText(const char* isoDate);
 
 class AboutDialog : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace ui {
@@ -41,6 +42,9 @@ bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
     // An open menu or drop-down list and a modal dialog (About, Abbreviations) keep their keys, as they run
     // their own loop.
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr)
+        return false;
+    // So does the menu bar while it has the keyboard (after Alt): Esc leaves it instead of clearing a field.
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr)
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/acceleratorfilter.h"
+#include "app/companionplacement.h"
 #include "app/editcommands.h"
 #include "app/formbinding.h"
 #include "app/mainwindow.h"
@@ -29,7 +30,6 @@ namespace {
 
 // The extra distance between the main window and a companion window placed beside it.
 constexpr int kCompanionGap = 10;
-constexpr int kCompanionWidth = 325;
 
 bool isMenu(const QWidget* widget)
 {
@@ -250,18 +250,18 @@ void CommandRouter::shutDown()
     QCoreApplication::quit();
 }
 
-void CommandRouter::setReportWindow(QWidget* window, ShowBeside showBeside)
+void CommandRouter::setReportWindow(QWidget* window, ShowCompanion show)
 {
     m_reportWindow = window;
-    m_showReport = std::move(showBeside);
+    m_showReport = std::move(show);
     window->installEventFilter(this);
     refreshStates();
 }
 
-void CommandRouter::setDatabaseWindow(QWidget* window, ShowBeside showBeside)
+void CommandRouter::setDatabaseWindow(QWidget* window, ShowCompanion show)
 {
     m_databaseWindow = window;
-    m_showDatabase = std::move(showBeside);
+    m_showDatabase = std::move(show);
     window->installEventFilter(this);
     AcceleratorFilter::keepDialogNavigation(window);
     refreshStates();
@@ -311,7 +311,7 @@ void CommandRouter::handle(const app::Effects& effects)
 void CommandRouter::syncCompanions()
 {
     const app::FormState& state = m_controller.state();
-    const std::tuple<QWidget*, bool, const ShowBeside*> companions[] = {
+    const std::tuple<QWidget*, bool, const ShowCompanion*> companions[] = {
         {m_reportWindow.data(), state.reportShown, &m_showReport},
         {m_databaseWindow.data(), state.databaseShown, &m_showDatabase},
     };
@@ -325,19 +325,27 @@ void CommandRouter::syncCompanions()
     }
 }
 
-void CommandRouter::showBeside(QWidget* companion, const ShowBeside& show)
+void CommandRouter::showBeside(QWidget* companion, const ShowCompanion& show)
 {
-    if (show) {
-        show(m_window.frameGeometry(), kCompanionGap);
-        return;
-    }
+    // Until the window system has framed the main window (at start-up), its frame is its client area.
     const QRect frame = m_window.frameGeometry();
+    const QRect client = m_window.geometry();
     const QScreen* screen = m_window.screen();
-    const int screenWidth = screen != nullptr ? screen->geometry().width() : frame.right() + 1;
-    // The companion has the main window's outer size.
-    companion->resize(m_window.size());
-    companion->move(companionPosition(frame, screenWidth, kCompanionGap));
-    companion->show();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : frame.adjusted(0, 0, 2 * frame.width(), 0);
+    // The companion has the main window's size and, framed alike, its outer size: it is not resizable, as the
+    // main window is not.
+    const app::ScreenRect placed =
+        app::placeCompanion({frame.x(), frame.y(), frame.width(), frame.height()}, frame.width(), frame.height(),
+                            {area.x(), area.y(), area.width(), area.height()}, kCompanionGap);
+    // Placed by its client area, which the window system takes as given, at the main window's frame offset: a
+    // frame position is taken before the first show as where the frame goes, after it as where the client
+    // goes, and would put the window a caption's height off.
+    companion->setFixedSize(client.size());
+    companion->setGeometry(QRect(QPoint(placed.x, placed.y) + (client.topLeft() - frame.topLeft()), client.size()));
+    if (show)
+        show();
+    else
+        companion->show();
 }
 
 void CommandRouter::runEdit(Command command)
@@ -380,14 +388,6 @@ void CommandRouter::showAbout()
 {
     AboutDialog about(&m_window);
     about.exec();
-}
-
-QPoint companionPosition(const QRect& mainFrame, int screenWidth, int gap)
-{
-    const int rightEdge = mainFrame.x() + mainFrame.width();
-    const int x =
-        screenWidth - rightEdge > 324 ? mainFrame.x() + kCompanionWidth + gap : mainFrame.x() - kCompanionWidth - gap;
-    return {x, mainFrame.y()};
 }
 
 } // namespace ui

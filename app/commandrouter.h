@@ -55,11 +55,11 @@ public:
     }
     // The companion windows; until one is set, its commands are unavailable and their menu items and
     // buttons disabled. The router shows, places and hides them; when one hides itself, the router notes it.
-    // showBeside, when given, shows the window beside the main window's frame rectangle itself (with the gap
-    // between the two); otherwise the router places it and gives it the main window's size.
-    using ShowBeside = std::function<void(const QRect& mainFrame, int gap)>;
-    void setReportWindow(QWidget* window, ShowBeside showBeside = {});
-    void setDatabaseWindow(QWidget* window, ShowBeside showBeside = {});
+    // Shown, a companion gets the main window's size and goes beside it (placeCompanion); `show`, when given,
+    // then shows it (and may raise it or focus one of its controls), otherwise it is simply shown.
+    using ShowCompanion = std::function<void()>;
+    void setReportWindow(QWidget* window, ShowCompanion show = {});
+    void setDatabaseWindow(QWidget* window, ShowCompanion show = {});
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
     // Shows what a dialog's use of the controller changed (the form, the report, the focus).
@@ -88,7 +88,7 @@ private:
     void shutDown();
     void refreshButtons();
     void syncCompanions();
-    void showBeside(QWidget* companion, const ShowBeside& show);
+    void showBeside(QWidget* companion, const ShowCompanion& show);
     void runEdit(Command command);
     void alwaysOnTop();
     void openHelp();
@@ -101,16 +101,11 @@ private:
     QPointer<QWidget> m_lastFocus; // the control Edit commands act on, whichever window it is in
     QPointer<QWidget> m_reportWindow;
     QPointer<QWidget> m_databaseWindow;
-    ShowBeside m_showReport;
-    ShowBeside m_showDatabase;
+    ShowCompanion m_showReport;
+    ShowCompanion m_showDatabase;
     std::function<void()> m_molarMassDialog;
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_topmost = false;
 };
-
-// Where a companion window goes beside the main window (its outer rectangle): to the right when more than
-// 324 pixels remain between the main window's right edge and the screen's, else to the left; the gap is
-// added between the two.
-QPoint companionPosition(const QRect& mainFrame, int screenWidth, int gap);
 
 } // namespace ui

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QToolTip>
 
@@ -85,6 +87,19 @@ QString wrappedTip(const QString& tip)
         .arg(tip.toHtmlEscaped().replace('\n', "<br>"));
 }
 
+bool isMenu(const QWidget* widget)
+{
+    return qobject_cast<const QMenu*>(widget) != nullptr || qobject_cast<const QMenuBar*>(widget) != nullptr;
+}
+
+// Focus moves that only lend the keyboard to a menu: a popup opening, the menu bar taking the keys (Alt, or
+// Alt and a letter), or the window system deactivating the window while one of our popups is open.
+bool lentToAMenu(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+           (reason == Qt::ActiveWindowFocusReason && QApplication::activePopupWidget() != nullptr);
+}
+
 } // namespace
 
 FormBinding::FormBinding(app::FormController& controller, MainWindow& window,
@@ -93,6 +108,21 @@ FormBinding::FormBinding(app::FormController& controller, MainWindow& window,
 {
     connectWidgets();
     applyState();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusLanded(now); });
+}
+
+void FormBinding::focusLanded(QWidget* now)
+{
+    if (!m_awayInMenu || m_applying || now == nullptr || isMenu(now))
+        return;
+    m_awayInMenu = false;
+    QWidget* left = m_window.control(static_cast<int>(m_leftForMenu));
+    if (left == nullptr || left == now || left->isAncestorOf(now))
+        return;
+    // From the menu bar to another control: the field is left after all.
+    if (auto* line = qobject_cast<QLineEdit*>(left))
+        line->deselect();
+    handle(m_controller.leaveEdit(m_leftForMenu, m_window.controlId(now)));
 }
 
 int FormBinding::focusedControl() const
@@ -141,6 +171,11 @@ void FormBinding::connectWidgets()
         } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             connect(radio, &QRadioButton::clicked, this, [this, control] { handle(m_controller.clickRadio(control)); });
         } else if (auto* names = qobject_cast<NameChoiceList*>(widget)) {
+            // A typed or picked name is the controller's to keep, or the next form update would undo it.
+            connect(names->edit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+                if (!m_applying)
+                    handle(m_controller.typeText(Control::NameChoiceList, fromQString(text)));
+            });
             connect(names, &NameChoiceList::left, this,
                     [this, names] { handle(m_controller.chooseName(fromQString(names->text()))); });
             connect(names, &NameChoiceList::accepted, this, [this] { handle(m_controller.acceptNameList()); });
@@ -161,11 +196,31 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event)
         if (control == Control::CompoundLine)
             handle(m_controller.openNameList());
         break;
-    case QEvent::FocusOut:
-        // Opening a menu or a drop-down list does not leave the edit.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && control != Control::CompoundLine)
+    case QEvent::FocusOut: {
+        if (control == Control::CompoundLine)
+            break;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!lentToAMenu(reason)) {
+            m_awayInMenu = false;
             handle(m_controller.leaveEdit(control, focusedControl()));
+            break;
+        }
+        // Opening a menu or a drop-down list does not leave the edit: the line is evaluated when the user
+        // really leaves it, and the Edit commands act where its caret and selection were.
+        if (reason != Qt::PopupFocusReason) {
+            m_leftForMenu = control;
+            m_awayInMenu = true;
+        }
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        if (reason == Qt::MenuBarFocusReason && line != nullptr) {
+            // A line edit drops its selection when the menu bar takes the keys but keeps it for a popup; it
+            // is told the latter.
+            QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(line, &asPopup);
+            return true;
+        }
         break;
+    }
     case QEvent::MouseButtonPress:
         if (control == Control::SourceLabel)
             handle(m_controller.openNameList());
@@ -193,8 +248,12 @@ void FormBinding::applyControl(Control control, const app::ControlState& state)
     const QString text = toQString(state.text);
 
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        if (line->text() != text)
+        // A text the form writes is shown from its start, as an edit control does: a field too narrow for
+        // "Expression is too long !" or a long result cuts its end, not its first letters.
+        if (line->text() != text) {
             line->setText(text);
+            line->setCursorPosition(0);
+        }
         applyColours(*line, state.colour, state.background);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const QStringList items = toQStrings(state.items);

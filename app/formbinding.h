@@ -37,11 +37,15 @@ private:
     void connectWidgets();
     void handle(const app::Effects& effects);
     void applyControl(app::Control control, const app::ControlState& state);
+    void focusLanded(QWidget* now);
 
     app::FormController& m_controller;
     MainWindow& m_window;
     std::function<void(const app::Effects&)> m_effects;
     bool m_applying = false; // set while the binding itself changes widgets: their signals are not the user's
+    // The field a menu took the keyboard from; whether the user left it is known when the focus lands again.
+    app::Control m_leftForMenu{};
+    bool m_awayInMenu = false;
 };
 
 } // namespace ui

@@ -171,11 +171,13 @@ public:
     Effects selectUnit(Control box, int index);
     // A radio button was clicked.
     Effects clickRadio(Control radio);
-    // The compound line got the focus or "Source: " was clicked: the name choice list replaces the line.
+    // The compound line got the focus or "Source: " was clicked: the name choice list replaces the line, its
+    // field showing the current name. What the user types or picks there reaches typeText(NameChoiceList).
     Effects openNameList();
     // The name choice list lost the focus with this text in its edit field: it becomes the compound's name.
     Effects chooseName(std::string_view name);
-    // A double click in the name choice list.
+    // A double click in the name choice list, or Enter while it is shown: the field's text becomes the
+    // compound's name and the focus moves to the "Show Lab Report" button.
     Effects acceptNameList();
 
     // --- commands ---

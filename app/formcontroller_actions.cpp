@@ -292,6 +292,8 @@ Effects FormController::clickRadio(Control radio)
 Effects FormController::openNameList()
 {
     at(Control::CompoundLine).visible = false;
+    // The field starts with the current name, so that opening the list and leaving it changes nothing.
+    at(Control::NameChoiceList).text = m_compound.name.str();
     at(Control::NameChoiceList).visible = true;
     Effects effects;
     effects.focus = static_cast<int>(Control::NameChoiceList);
@@ -300,7 +302,11 @@ Effects FormController::openNameList()
 
 Effects FormController::acceptNameList()
 {
+    // The field's text is taken over here, not only when the list loses the focus afterwards: the move of the
+    // focus hides the list, and a name that depended on that order was lost on Enter.
     Effects effects;
+    if (at(Control::NameChoiceList).visible)
+        effects = chooseName(std::string(at(Control::NameChoiceList).text));
     effects.focus = static_cast<int>(Control::ShowReportButton);
     return effects;
 }

@@ -194,6 +194,7 @@ Effects FormController::newProblem()
         m_problem = calc::newProblem();
     showProblem();
     at(Control::NameChoiceList).items.clear();
+    at(Control::NameChoiceList).text.clear();
     at(Control::PurityUnit).selection = m_purityUnitSelection = 1;
 
     Effects ignored;

@@ -2,6 +2,8 @@
 #include "app/command.h"
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
+#include "app/programoptions.h"
+#include "brevant/config.h"
 #include "dbview/databasedialog.h"
 #include "dbview/databaselink.h"
 #include "report/reportconnections.h"
@@ -14,19 +16,19 @@
 #include <QStyle>
 
 #include <clocale>
+#include <iostream>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
-
-// The one application id: the desktop entry's name, the installed icon's name.
-constexpr const char* kAppId = "org.example.Brevant";
 
 QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/icons/%1-%2.png").arg(kAppId).arg(size), QSize(size, size));
+        icon.addFile(QString(":/icons/%1-%2.png").arg(config::kAppId).arg(size), QSize(size, size));
     return icon;
 }
 
@@ -36,16 +38,35 @@ void reportStartupFailure(QMessageBox::Icon icon, const QString& caption, const 
     box.exec();
 }
 
+std::vector<std::string> programArguments(int argc, char* argv[])
+{
+    if (argc < 1)
+        return {};
+    return {argv + 1, argv + argc};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before Qt looks for a display.
+    if (const auto early = app::readProgramArguments(programArguments(argc, argv));
+        early.action == app::ProgramAction::PrintHelp || early.action == app::ProgramAction::PrintVersion) {
+        std::cout << early.text;
+        return 0;
+    }
     QApplication application(argc, argv);
+    // Qt has taken its own options out of argv; whatever is left is not the program's.
+    if (const auto request = app::readProgramArguments(programArguments(argc, argv));
+        request.action == app::ProgramAction::UsageError) {
+        std::cerr << request.text;
+        return 2;
+    }
     // Qt has set the C library's locale from the environment. Every number the program reads or shows goes
     // through locale-free routines; this keeps any stray C call in line as well.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Brevant");
-    QGuiApplication::setDesktopFileName(kAppId);
+    QGuiApplication::setDesktopFileName(config::kAppId);
     QApplication::setWindowIcon(applicationIcon());
 
     std::unique_ptr<ui::MainWindow> window;

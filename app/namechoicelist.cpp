@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -29,7 +31,21 @@ NameChoiceList::NameChoiceList(QWidget* parent)
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* w) { return w != nullptr && (w == this || isAncestorOf(w)); };
-        if (isVisible() && inside(old) && !inside(now))
+        const auto isMenu = [](QWidget* w) {
+            return qobject_cast<QMenu*>(w) != nullptr || qobject_cast<QMenuBar*>(w) != nullptr;
+        };
+        if (!isVisible()) {
+            m_awayInMenu = false;
+            return;
+        }
+        // The menu bar taking the keys is not the list being left; where the focus goes from there decides.
+        if (isMenu(now)) {
+            m_awayInMenu = m_awayInMenu || inside(old);
+            return;
+        }
+        const bool wasInside = inside(old) || (m_awayInMenu && (old == nullptr || isMenu(old)));
+        m_awayInMenu = false;
+        if (wasInside && !inside(now))
             emit left();
     });
 }

@@ -30,6 +30,7 @@ signals:
 private:
     QLineEdit* m_edit;
     QListWidget* m_list;
+    bool m_awayInMenu = false; // the menu bar took the keyboard from the list
 };
 
 } // namespace ui

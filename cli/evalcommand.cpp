@@ -25,7 +25,7 @@ public:
     void evaluate(const std::string& utf8, bool json, std::ostream& out)
     {
         m_state.input = text::fromUtf8(utf8);
-        const int code = expr::EvaluateInput(m_state);
+        const int code = expr::EvaluateInput(m_state).code();
         if (code == -1)
             m_failed = true;
         if (json) {

@@ -6,11 +6,9 @@
 #include "dbview/nfpadiamond.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
 #include <QWheelEvent>
@@ -46,16 +44,8 @@ DatabaseDialog::~DatabaseDialog()
     m_syncing = true;
 }
 
-void DatabaseDialog::showBeside(const QRect& mainFrame, int gap)
+void DatabaseDialog::present()
 {
-    QScreen* screen = QGuiApplication::screenAt(mainFrame.center());
-    if (!screen)
-        screen = this->screen();
-    const int width = frameGeometry().width();
-    const int screenRight = screen ? screen->availableGeometry().right() : mainFrame.right() + width + gap;
-    const int x =
-        screenRight - mainFrame.right() >= width ? mainFrame.right() + 1 + gap : mainFrame.left() - width - gap;
-    move(x, mainFrame.top());
     show();
     raise();
     if (!testAttribute(Qt::WA_ShowWithoutActivating))

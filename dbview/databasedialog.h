@@ -56,10 +56,10 @@ public:
 
     QWidget* control(DatabaseControl id) const;
 
-    // Places the window beside `mainFrame` (a frame rectangle in screen coordinates): to its right when the
-    // screen has room there, else to its left, `gap` pixels apart; shows it and focuses the name list. With
-    // Qt::WA_ShowWithoutActivating set, the window that has the keyboard keeps it.
-    void showBeside(const QRect& mainFrame, int gap = 10);
+    // Shows the window where it has been placed, raised, with the focus on the name list. With
+    // Qt::WA_ShowWithoutActivating set, the window that has the keyboard keeps it. Its controls fill the size
+    // it is given (the main window's, beside which the command router places it).
+    void present();
 
     // Selects list position `position` in both lists, brings it into view and shows its details;
     // a position outside the lists clears the selection.
@@ -91,10 +91,12 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildUi();
     void connectUi();
+    void layOut();
     void sortBy(dbview::SortColumn column);
     void fillLists(int count);
     void listSelectionChanged(QListWidget* from, QListWidget* to);
@@ -120,6 +122,7 @@ private:
     QPushButton* m_hideButton = nullptr;
     bool m_syncing = false;           // one list's change is being copied to the other and the bar
     bool m_showingCandidates = false; // the lists hold only the first positions of the display order
+    int m_rowHeight = 14;             // pixels of a list row; follows the window's height
     int m_wheelRemainder = 0;         // eighths of a degree not yet turned into a step (touchpads send small deltas)
 };
 

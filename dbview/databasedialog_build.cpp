@@ -1,4 +1,5 @@
 // The database window's widgets, their places in dialog units and their connections.
+#include "app/dialogfont.h"
 #include "app/textconv.h"
 #include "brevant/config.h"
 #include "data/strings.h"
@@ -22,32 +23,35 @@ namespace {
 constexpr int kSortToolTip = 10022;
 constexpr int kHomeLinkToolTip = 10020;
 
-// The window is laid out in dialog units, which follow the dialog font: a horizontal unit is a quarter of
-// the font's average letter width, a vertical one an eighth of its height. The few measures kept in pixels
-// (row height, diamond) are those of the standard font (letters 6 wide, 13 high) and scale the same way.
+// The window is laid out in the dialog units of its template, spread over the size the main window gives
+// it: the template's controls fill 213 x 287 units of the client area, as they did under the 8-point dialog
+// font (a unit 1.5 pixels across and 1.625 down). The few measures kept in pixels (row height, diamond)
+// are those of that font and scale the same way.
+constexpr int kClientUnitsX = 213;
+constexpr int kClientUnitsY = 287;
+constexpr double kStandardUnitX = 1.5;
+constexpr double kStandardUnitY = 1.625;
+
 class DialogUnits {
 public:
-    explicit DialogUnits(const QFont& font)
+    explicit DialogUnits(const QSize& client)
+        : m_scaleX(std::max(1, client.width()) / double(kClientUnitsX)),
+          m_scaleY(std::max(1, client.height()) / double(kClientUnitsY))
     {
-        const QFontMetrics metrics(font);
-        const int letters =
-            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        m_baseX = std::max(1, (letters / 26 + 1) / 2);
-        m_baseY = std::max(1, metrics.height());
     }
 
-    int x(int units) const { return (units * m_baseX + 2) / 4; }
-    int y(int units) const { return (units * m_baseY + 4) / 8; }
+    int x(int units) const { return int(std::lround(units * m_scaleX)); }
+    int y(int units) const { return int(std::lround(units * m_scaleY)); }
     QRect rect(int left, int top, int width, int height) const
     {
         return QRect(QPoint(x(left), y(top)), QPoint(x(left + width) - 1, y(top + height) - 1));
     }
-    int pixelsX(int standardPixels) const { return int(std::lround(standardPixels * m_baseX / 6.0)); }
-    int pixelsY(int standardPixels) const { return int(std::lround(standardPixels * m_baseY / 13.0)); }
+    int pixelsX(int standardPixels) const { return int(std::lround(standardPixels * m_scaleX / kStandardUnitX)); }
+    int pixelsY(int standardPixels) const { return int(std::lround(standardPixels * m_scaleY / kStandardUnitY)); }
 
 private:
-    int m_baseX = 6;
-    int m_baseY = 13;
+    double m_scaleX;
+    double m_scaleY;
 };
 
 // Draws its text cut with "..." where it does not fit, instead of clipping a letter in half.
@@ -67,7 +71,7 @@ protected:
 
 class RowHeightDelegate : public QStyledItemDelegate {
 public:
-    RowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+    RowHeightDelegate(const int& height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -76,7 +80,7 @@ public:
     }
 
 private:
-    int m_height;
+    const int& m_height; // the dialog's row height, which follows its size
 };
 
 // The address as it fits the link's width: without its scheme and final slash when it is too long, and cut
@@ -105,27 +109,24 @@ void DatabaseDialog::buildUi()
     setObjectName(QStringLiteral("databaseDialog"));
     setWindowTitle(QStringLiteral("Database of Common Compounds"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const DialogUnits units(font());
-    setFixedSize(units.x(216), units.y(289));
+    setFont(dialogFont());
 
-    const auto button = [&](const char* name, const QString& text, const QRect& rect) {
+    const auto button = [&](const char* name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(rect);
         return b;
     };
-    m_formulaSortButton = button("formulaSortButton", QStringLiteral("Empirical &Formula"), units.rect(1, 0, 80, 14));
-    m_nameSortButton = button("nameSortButton", QStringLiteral("Substance &Name"), units.rect(82, 0, 131, 14));
+    m_formulaSortButton = button("formulaSortButton", QStringLiteral("Empirical &Formula"));
+    m_nameSortButton = button("nameSortButton", QStringLiteral("Substance &Name"));
     m_formulaSortButton->setToolTip(loadString(kSortToolTip));
     m_nameSortButton->setToolTip(loadString(kSortToolTip));
 
-    const auto list = [&](const char* name, const QRect& rect) {
+    const auto list = [&](const char* name) {
         auto* l = new QListWidget(this);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(rect);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setUniformItemSizes(true);
-        l->setItemDelegate(new RowHeightDelegate(units.pixelsY(14), l));
+        l->setItemDelegate(new RowHeightDelegate(m_rowHeight, l));
         // Both lists scroll by whole rows under the one shared bar, so that their rows stay side by side.
         l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,15 +135,14 @@ void DatabaseDialog::buildUi()
         l->viewport()->installEventFilter(this);
         return l;
     };
-    m_formulaList = list("formulaList", units.rect(1, 13, 70, 167));
+    m_formulaList = list("formulaList");
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
-    m_scrollBar->setGeometry(units.rect(71, 14, 10, 165));
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
     m_scrollBar->setSingleStep(1);
     m_scrollBar->setPageStep(dbview::kRowsPerPage);
     m_scrollBar->installEventFilter(this);
-    m_nameList = list("nameList", units.rect(81, 13, 131, 167));
+    m_nameList = list("nameList");
     // Reached by a click or by the window's activation, not by Tab.
     m_nameList->setFocusPolicy(Qt::ClickFocus);
 
@@ -150,22 +150,18 @@ void DatabaseDialog::buildUi()
     for (int i = 0; i < 6; ++i) {
         auto* line = new ElidedLabel(toQString(legend[std::size_t(i)]), this);
         line->setObjectName(QStringLiteral("detailsLine%1").arg(i + 1));
-        line->setGeometry(units.rect(90, 190 + 12 * i, 115, 10));
         m_details[i] = line;
     }
 
     m_diamond = new NfpaDiamond(this);
-    m_diamond->setGeometry(units.pixelsX(9), units.pixelsY(313), units.pixelsX(118), units.pixelsY(113));
 
     m_homeLink = new QLabel(this);
     m_homeLink->setObjectName(QStringLiteral("homeLink"));
-    m_homeLink->setGeometry(units.rect(2, 266, 85, 20));
-    m_homeLink->setText(linkText(QString::fromUtf8(config::kHomeUrl), m_homeLink->fontMetrics(), m_homeLink->width()));
     m_homeLink->setAlignment(Qt::AlignCenter);
     m_homeLink->setTextFormat(Qt::PlainText);
     m_homeLink->setToolTip(loadString(kHomeLinkToolTip));
     m_homeLink->setCursor(Qt::PointingHandCursor);
-    QFont linkFont = m_homeLink->font();
+    QFont linkFont = font();
     linkFont.setUnderline(true);
     m_homeLink->setFont(linkFont);
     QPalette linkPalette = m_homeLink->palette();
@@ -173,8 +169,8 @@ void DatabaseDialog::buildUi()
     m_homeLink->setPalette(linkPalette);
     m_homeLink->installEventFilter(this);
 
-    m_insertButton = button("insertButton", QStringLiteral("&Insert"), units.rect(99, 264, 48, 16));
-    m_hideButton = button("hideButton", QStringLiteral("&Hide"), units.rect(148, 264, 48, 16));
+    m_insertButton = button("insertButton", QStringLiteral("&Insert"));
+    m_hideButton = button("hideButton", QStringLiteral("&Hide"));
     for (QPushButton* b : {m_formulaSortButton, m_nameSortButton, m_insertButton, m_hideButton})
         b->setAutoDefault(false);
 
@@ -182,6 +178,57 @@ void DatabaseDialog::buildUi()
     setTabOrder(m_nameSortButton, m_formulaList);
     setTabOrder(m_formulaList, m_insertButton);
     setTabOrder(m_insertButton, m_hideButton);
+
+    // Until the main window gives it its size: the client area of the template under the 8-point font.
+    resize(int(std::lround(kClientUnitsX * kStandardUnitX)), int(std::lround(kClientUnitsY * kStandardUnitY)));
+    layOut();
+}
+
+void DatabaseDialog::layOut()
+{
+    const DialogUnits units(size());
+    m_formulaSortButton->setGeometry(units.rect(1, 0, 80, 14));
+    m_nameSortButton->setGeometry(units.rect(82, 0, 131, 14));
+    m_formulaList->setGeometry(units.rect(1, 13, 70, 167));
+    m_scrollBar->setGeometry(units.rect(71, 14, 10, 165));
+    m_nameList->setGeometry(units.rect(81, 13, 131, 167));
+    const int rowHeight = std::max(1, units.pixelsY(14));
+    if (rowHeight != m_rowHeight) {
+        m_rowHeight = rowHeight;
+        for (QListWidget* l : {m_formulaList, m_nameList})
+            l->doItemsLayout();
+    }
+
+    // The details run to the name list's right edge, wider than the template's 115 units, which the legend
+    // outgrows in the fonts Linux has; and their font gives way where even that is not enough.
+    const auto& legend = dbview::detailsLegend();
+    const QRect first = units.rect(90, 190, 212 - 90, 10);
+    QFont detailsFont = font();
+    for (int pixels = detailsFont.pixelSize(); pixels > 6; --pixels) {
+        detailsFont.setPixelSize(pixels);
+        const QFontMetrics metrics(detailsFont);
+        const bool fits = std::all_of(legend.begin(), legend.end(), [&](std::string_view line) {
+            return metrics.horizontalAdvance(toQString(line)) <= first.width();
+        });
+        if (fits && metrics.height() <= first.height() + units.y(2))
+            break;
+    }
+    for (int i = 0; i < 6; ++i) {
+        m_details[i]->setFont(detailsFont);
+        m_details[i]->setGeometry(units.rect(90, 190 + 12 * i, 212 - 90, 10));
+    }
+
+    m_diamond->setGeometry(units.pixelsX(9), units.pixelsY(313), units.pixelsX(118), units.pixelsY(113));
+    m_homeLink->setGeometry(units.rect(2, 266, 85, 20));
+    m_homeLink->setText(linkText(QString::fromUtf8(config::kHomeUrl), m_homeLink->fontMetrics(), m_homeLink->width()));
+    m_insertButton->setGeometry(units.rect(99, 264, 48, 16));
+    m_hideButton->setGeometry(units.rect(148, 264, 48, 16));
+}
+
+void DatabaseDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
 }
 
 void DatabaseDialog::connectUi()

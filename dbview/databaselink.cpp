@@ -10,8 +10,7 @@ namespace ui {
 
 void linkDatabaseDialog(DatabaseDialog& dialog, CommandRouter& router, MainWindow& window)
 {
-    router.setDatabaseWindow(&dialog,
-                             [&dialog](const QRect& mainFrame, int gap) { dialog.showBeside(mainFrame, gap); });
+    router.setDatabaseWindow(&dialog, [&dialog] { dialog.present(); });
     QObject::connect(&router, &CommandRouter::databaseCandidates, &dialog, &DatabaseDialog::listCandidates);
     QObject::connect(&router, &CommandRouter::databaseRestore, &dialog, &DatabaseDialog::restoreFullList);
     QObject::connect(&router, &CommandRouter::databaseSelectRow, &dialog, &DatabaseDialog::selectPosition);

@@ -1,6 +1,6 @@
 #include "expr/chars.h"
 #include "expr/evaluate.h"
-#include "text/format.h"
+#include "expr/numbertext.h"
 #include "text/numbers.h"
 
 #include <algorithm>
@@ -50,25 +50,26 @@ std::string groupDigits(std::string_view number)
 void FormatDisplay(EngineState& state)
 {
     std::size_t consumed = 0;
-    const double value = text::parseDecimal(state.result, &consumed);
+    const double value = detail::readValue(state.result, &consumed);
     if (consumed == 0) {
         // Empty, or a message such as "<Complex number>".
-        state.display = state.result.substr(0, kMaxDisplayLength);
+        state.display.assign(std::string_view(state.result).substr(0, kMaxDisplayLength));
     } else {
         const int digits = std::min(state.digits, kMaxDisplayDigits);
-        std::string shown;
-        if (state.numberFormat == kScientificFormat) {
-            shown = text::format("%.*e", digits, value);
-        } else if (state.numberFormat == kFixedFormat) {
-            shown = text::format("%.*f", digits, value);
-            if (shown.size() > 24)
-                shown = text::format("%.*e", digits, value);
+        detail::NumberText shown;
+        if (state.numberFormat == NumberFormat::Scientific) {
+            detail::printScientific(value, digits, shown);
+        } else if (state.numberFormat == NumberFormat::Fixed) {
+            detail::printFixed(value, digits, shown);
+            if (shown.size > 24)
+                detail::printScientific(value, digits, shown);
         } else {
-            shown = text::format("%.15g", value);
+            detail::printGeneral(value, 15, shown);
         }
         if (state.grouping != 0)
-            shown = groupDigits(shown);
-        state.display = shown.substr(0, kMaxDisplayLength);
+            state.display = groupDigits(shown.view()).substr(0, kMaxDisplayLength);
+        else
+            state.display.assign(shown.view().substr(0, kMaxDisplayLength));
     }
     if (state.decimalComma != 0) {
         for (std::string* t : {&state.input, &state.work, &state.display})

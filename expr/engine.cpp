@@ -2,8 +2,8 @@
 
 #include "expr/chars.h"
 #include "expr/evaluate.h"
-#include "expr/formula.h"
 #include "expr/preprocess.h"
+#include "expr/stages.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +12,7 @@
 namespace expr {
 
 using chars::isDigit;
+using detail::WorkText;
 
 namespace {
 
@@ -28,75 +29,69 @@ std::int32_t numberAt(std::string_view text, std::size_t from)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-// A text as a number the memory commands can add: normalised ("1e+020" becomes "1e020"); nothing when it
-// does not end in a digit (empty, or a message).
-bool asNumberText(std::string& text)
-{
-    return NormalizeInput(text) < 1000 && !text.empty() && isDigit(text.back());
-}
-
-int changeMemory(EngineState& state, char operation)
+Error changeMemory(EngineState& state, char operation)
 {
     if ((operation != '+' && operation != '-') || state.memory.empty()) {
         state.memory = state.result.substr(0, kMaxMemoryLength);
-        return 0;
+        return Error::None;
     }
-    std::string memory = state.memory;
-    std::string result = state.result;
-    if (!asNumberText(memory))
-        return kErrNoMemory;
-    if (!asNumberText(result))
-        return kErrPreviousAnswer;
+    WorkText memory;
+    WorkText result;
+    if (!detail::numberText(state.memory, memory))
+        return Error::NoMemory;
+    // An empty result joins as "5+" (or "5+-"), whose missing operand is a syntax error; a message is no number.
+    if (state.result.empty())
+        return Error::Syntax;
+    if (!detail::numberText(state.result, result))
+        return Error::PreviousAnswer;
     // Subtraction is addition of the negated result; "3+--5" would read the operand "--5" as 0.
-    if (operation == '-') {
-        if (result.front() == '-')
-            result.erase(0, 1);
-        else
-            result.insert(0, 1, '-');
-    }
-    std::string sum = memory + "+" + result;
-    if (const int code = EvaluateFlat(sum, state.angleMode); code != 0)
-        return code;
-    state.memory = sum.substr(0, kMaxMemoryLength);
-    return 0;
+    WorkText& sum = memory;
+    sum.push_back('+');
+    if (operation == '-' && result.front() != '-')
+        sum.push_back('-');
+    sum.append(operation == '-' && result.front() == '-' ? result.view().substr(1) : result.view());
+    if (const Error error = detail::evaluateFlat(sum, state.angleMode); error != Error::None)
+        return error;
+    state.memory.assign(sum.view().substr(0, kMaxMemoryLength));
+    return Error::None;
 }
 
 // The "#" commands. The letter after "#" is read in either case, the letters after it as written.
-int runSettingCommand(EngineState& state)
+Error runSettingCommand(EngineState& state)
 {
     const std::string_view command = std::string_view(state.input).substr(0, 62);
     const auto at = [command](std::size_t i) { return i < command.size() ? command[i] : '\0'; };
     const auto follows = [command](std::string_view letters) { return command.substr(2).starts_with(letters); };
     // Only a "#" at the start is a command; one further on ("2+#fix") is not.
     if (at(0) != '#')
-        return kErrUnknownCommand;
+        return Error::UnknownCommand;
     const std::int32_t n = numberAt(command, 4);
     switch (chars::toLower(at(1))) {
     case 'a':
-        state.numberFormat = kGeneralFormat;
+        state.numberFormat = NumberFormat::General;
         break;
     case 's':
-        state.numberFormat = kScientificFormat;
+        state.numberFormat = NumberFormat::Scientific;
         if (isDigit(at(4)))
             state.digits = n;
         break;
     case 'f':
         if (at(2) == 'i') {
-            state.numberFormat = kFixedFormat;
+            state.numberFormat = NumberFormat::Fixed;
             if (isDigit(at(4)))
                 state.digits = n;
         } else if (at(2) == 'u') {
             state.tokenStyle = n;
         } else {
-            return kErrUnknownCommand;
+            return Error::UnknownCommand;
         }
         break;
     case 'r':
-        state.angleMode = kRadians;
+        state.angleMode = AngleMode::Radians;
         break;
     case 'd':
         if (follows("eg"))
-            state.angleMode = kDegrees;
+            state.angleMode = AngleMode::Degrees;
         else if (follows("ec"))
             state.digits = n;
         else if (follows("ig"))
@@ -104,40 +99,84 @@ int runSettingCommand(EngineState& state)
         else if (follows("o"))
             state.decimalComma = 0;
         else
-            return kErrUnknownCommand;
+            return Error::UnknownCommand;
         break;
     case 'c':
         state.decimalComma = 1;
         break;
     case 'g':
-        state.angleMode = kGrads;
+        state.angleMode = AngleMode::Grads;
         break;
     case 'm':
-        if (const int code = changeMemory(state, at(4)); code != 0)
-            return code;
+        if (const Error error = changeMemory(state, at(4)); error != Error::None)
+            return error;
         break;
     default:
-        return kErrUnknownCommand;
+        return Error::UnknownCommand;
     }
     FormatDisplay(state);
-    return kSettingCommand;
+    return Error::None;
 }
 
-int fail(EngineState& state, int code, const std::string& asPassed)
+Evaluation valueOf(InputKind kind)
 {
-    ErrorMessage(code, state.result);
+    return {Evaluation::Outcome::Value, kind, Error::None, 0};
+}
+
+// The error exit. The stages rewrite buffers; the state takes the input and the work as far as they got
+// (nullptr: the state's text is left as it is). After an unknown symbol the line stays as typed, for the user
+// to correct.
+Evaluation fail(EngineState& state, Error error, const WorkText* input, const WorkText* work)
+{
+    if (input && error != Error::UnknownElement)
+        state.input.assign(input->view());
+    if (work)
+        state.work.assign(work->view());
+    ErrorMessage(error, state.result);
     state.display = state.result;
-    DecodeFunctionNames(state.input, state.tokenStyle, kMaxInputLength);
+    if (error != Error::UnknownElement)
+        DecodeFunctionNames(state.input, state.tokenStyle, kMaxInputLength);
     DecodeFunctionNames(state.work, state.tokenStyle, kMaxWorkLength);
-    // An unknown symbol is the user's to correct: show the line as typed.
-    if (code == kErrUnknownElement)
-        state.input = asPassed;
-    return -1;
+    return {Evaluation::Outcome::Failed, InputKind::NumbersOnly, error, 0};
+}
+
+// Evaluates the expression in `work` into the state's result and display, and takes input and work over.
+Evaluation finish(EngineState& state, InputKind kind, const WorkText& input, const WorkText& work)
+{
+    WorkText value;
+    if (const Error error = detail::evaluateBrackets(work.view(), value, state.angleMode); error != Error::None)
+        return fail(state, error, &input, &work);
+    state.input.assign(input.view());
+    state.work.assign(work.view());
+    state.result.assign(value.view());
+    FormatDisplay(state);
+    if (kind == InputKind::Functions || kind == InputKind::FunctionsAndElements) {
+        DecodeFunctionNames(state.input, state.tokenStyle, kMaxInputLength);
+        DecodeFunctionNames(state.work, state.tokenStyle, kMaxWorkLength);
+    }
+    return valueOf(kind);
 }
 
 } // namespace
 
-int EvaluateInput(EngineState& state)
+int Evaluation::code() const
+{
+    switch (outcome) {
+    case Outcome::Empty:
+        return 0;
+    case Outcome::Value:
+        return static_cast<int>(kind);
+    case Outcome::Setting:
+        return static_cast<int>(InputKind::SettingCommand);
+    case Outcome::CommandNumber:
+        return number;
+    case Outcome::Failed:
+        break;
+    }
+    return -1;
+}
+
+Evaluation EvaluateInput(EngineState& state)
 {
     // The texts are C strings at heart: a NUL ends them.
     for (std::string* t : {&state.input, &state.work, &state.result, &state.display, &state.memory}) {
@@ -146,85 +185,80 @@ int EvaluateInput(EngineState& state)
     }
     if (state.input.size() > kMaxInputLength) {
         state.input.resize(kMaxInputLength);
-        return fail(state, kErrTooLong, state.input);
+        return fail(state, Error::TooLong, nullptr, nullptr);
     }
-    const std::string asPassed = state.input;
 
-    int kind = NormalizeInput(state.input);
-    if (kind >= 1000)
-        return fail(state, kind, asPassed);
-    if (state.input.empty()) {
+    // state.input keeps the line as passed until the stages are through.
+    WorkText input;
+    InputKind kind = InputKind::NumbersOnly;
+    if (const Error error = detail::normalizeInput(state.input, input, kind, kMaxInputLength); error != Error::None)
+        return fail(state, error, nullptr, nullptr);
+    if (input.empty()) {
         state.input.clear();
         state.work.clear();
         state.result.clear();
         state.display.clear();
-        return 0;
+        return {};
     }
 
-    if (kind == kSettingCommand) {
-        if (state.input.size() > 1 && state.input[0] == '#' && isDigit(state.input[1]))
-            return numberAt(state.input, 1);
-        const int code = runSettingCommand(state);
-        return code >= 1000 ? fail(state, code, asPassed) : code;
+    if (kind == InputKind::SettingCommand) {
+        state.input.assign(input.view());
+        if (input.size() > 1 && input[0] == '#' && isDigit(input[1]))
+            return {Evaluation::Outcome::CommandNumber, kind, Error::None, numberAt(input.view(), 1)};
+        if (const Error error = runSettingCommand(state); error != Error::None)
+            return fail(state, error, nullptr, nullptr);
+        return {Evaluation::Outcome::Setting, kind, Error::None, 0};
     }
 
-    if (kind == kNumbersOnly) {
-        if (const int code = ApplyPreviousAnswer(state.input, state.display); code != 0)
-            return fail(state, code, asPassed);
-        state.work = state.input;
-        if (const int code = NormalizeSigns(state.work); code != 0)
-            return fail(state, code, asPassed);
-        if (const int code = EvaluateBrackets(state.work, state.result, state.angleMode); code != 0)
-            return fail(state, code, asPassed);
-        FormatDisplay(state);
-        return kNumbersOnly;
+    WorkText work;
+    if (kind == InputKind::NumbersOnly) {
+        if (const Error error = detail::applyPreviousAnswer(input, state.display); error != Error::None)
+            return fail(state, error, &input, nullptr);
+        if (const Error error = detail::normalizeSigns(input.view(), work); error != Error::None)
+            return fail(state, error, &input, &input);
+        return finish(state, kind, input, work);
     }
 
-    if (kind == kFunctions) {
-        kind = EncodeFunctionNames(state.input);
-        if (kind >= 1000)
-            return fail(state, kind, asPassed);
+    if (kind == InputKind::Functions) {
+        if (const Error error = detail::encodeFunctionNames(input, kind); error != Error::None)
+            return fail(state, error, &input, nullptr);
     }
-    if (const int code = ApplyPreviousAnswer(state.input, state.display); code != 0)
-        return fail(state, code, asPassed);
-    kind = FixElementCase(state.input, kind);
-    if (kind >= 1000)
-        return fail(state, kind, asPassed);
-    state.work = state.input;
-    if (const int code = NormalizeSigns(state.work); code != 0)
-        return fail(state, code, asPassed);
+    if (const Error error = detail::applyPreviousAnswer(input, state.display); error != Error::None)
+        return fail(state, error, &input, nullptr);
+    if (const Error error = detail::fixElementCase(input, kind); error != Error::None)
+        return fail(state, error, &input, nullptr);
+    if (const Error error = detail::normalizeSigns(input.view(), work); error != Error::None)
+        return fail(state, error, &input, &input);
 
-    if (kind < kQuadratic) {
-        if (kind != kFunctions) {
-            if (const int code = FormulaToExpression(state.work); code != 0)
-                return fail(state, code, asPassed);
+    if (kind != InputKind::Quadratic) {
+        WorkText expression;
+        const WorkText* formula = &work;
+        if (kind != InputKind::Functions) {
+            if (const Error error = detail::formulaToExpression(work.view(), expression); error != Error::None)
+                return fail(state, error, &input, &work);
+            formula = &expression;
         }
-        if (const int code = SubstituteSymbols(state.work, state.display, state.memory); code != 0) {
-            state.result = state.display;
-            return fail(state, code, asPassed);
-        }
-        if (const int code = EvaluateBrackets(state.work, state.result, state.angleMode); code != 0)
-            return fail(state, code, asPassed);
-        FormatDisplay(state);
-        if (kind == kFunctions || kind == kFunctionsAndElements) {
-            DecodeFunctionNames(state.input, state.tokenStyle, kMaxInputLength);
-            DecodeFunctionNames(state.work, state.tokenStyle, kMaxWorkLength);
-        }
-        return kind;
+        WorkText substituted;
+        if (const Error error = detail::substituteSymbols(formula->view(), substituted, state.display, state.memory);
+            error != Error::None)
+            return fail(state, error, &input, formula);
+        return finish(state, kind, input, substituted);
     }
 
     // The equation is shown as "... = 0"; a line too long for that is too long to solve.
-    if (state.input.size() + 4 > kMaxInputLength)
-        return fail(state, kErrTooLong, asPassed);
-    const int code = SolveQuadratic(state.work, state.result, state.angleMode);
+    if (input.size() + 4 > kMaxInputLength)
+        return fail(state, Error::TooLong, &input, &work);
+    state.input.assign(input.view());
+    state.work.assign(work.view());
+    const Error error = SolveQuadratic(state.work, state.result, state.angleMode);
     state.input += " = 0";
-    if (code != 0) {
-        ErrorMessage(code, state.result);
+    if (error != Error::None) {
+        ErrorMessage(error, state.result);
         state.display = state.result;
-        return -1;
+        return {Evaluation::Outcome::Failed, kind, error, 0};
     }
     FormatDisplay(state);
-    return kQuadratic;
+    return valueOf(kind);
 }
 
 } // namespace expr

@@ -5,21 +5,34 @@
 #include "expr/enginestate.h"
 #include "expr/errors.h"
 
+#include <cstdint>
+
 namespace expr {
 
-// Input kinds, as returned by NormalizeInput and refined by the later stages.
-inline constexpr int kNumbersOnly = 0;
-inline constexpr int kFunctions = 1;
-inline constexpr int kElements = 2;
-inline constexpr int kFunctionsAndElements = 3;
-inline constexpr int kQuadratic = 4;
-inline constexpr int kSettingCommand = 9;
+// What EvaluateInput made of a line.
+struct Evaluation {
+    enum class Outcome {
+        Empty,         // nothing to evaluate: input, work, result and display were emptied
+        Value,         // a value (for an equation, its roots) is in result and display
+        Setting,       // a "#" setting command was carried out and the display formatted again
+        CommandNumber, // "#" and a number: `number` holds it, nothing else changed
+        Failed,        // `error`'s message is in result and display
+    };
 
-// Evaluates state.input and fills input, work, result and display. Returns 0 for an empty input (all four
-// texts are then empty), the input kind (0 to 4) after a successful evaluation, 9 after a setting command,
-// the number typed after "#" for "#" and a digit (nothing else changes), and -1 after an error, whose
-// message is then in result and display. Any bytes, any length: the texts always stay within their
-// capacities; an input longer than kMaxInputLength is cut to it and answered with error 1001.
-int EvaluateInput(EngineState& state);
+    Outcome outcome = Outcome::Empty;
+    InputKind kind = InputKind::NumbersOnly; // what the line held (for Value, NumbersOnly to Quadratic)
+    Error error = Error::None;               // for Failed
+    std::int32_t number = 0;                 // for CommandNumber
+
+    bool failed() const { return outcome == Outcome::Failed; }
+    // The one number of the engine's interface as scripts see it: 0 for an empty line, the kind (0 to 4) after
+    // a value, 9 after a setting command, the number typed after "#", -1 after an error.
+    int code() const;
+};
+
+// Evaluates state.input and fills input, work, result and display (see Evaluation). Any bytes, any length:
+// the texts always stay within their capacities; an input longer than kMaxInputLength is cut to it and
+// answered with Error::TooLong.
+Evaluation EvaluateInput(EngineState& state);
 
 } // namespace expr

@@ -22,15 +22,21 @@ inline constexpr std::size_t kMaxResultLength = kResultCapacity - 1;   // 125
 inline constexpr std::size_t kMaxDisplayLength = kDisplayCapacity - 1; // 125
 inline constexpr std::size_t kMaxMemoryLength = kMemoryCapacity - 1;   // 127
 
-// Values of EngineState::angleMode.
-inline constexpr std::int32_t kRadians = 0;
-inline constexpr std::int32_t kDegrees = 1;
-inline constexpr std::int32_t kGrads = 2;
+// The unit of the arguments of the trigonometric functions and of the results of their inverses.
+enum class AngleMode : std::int32_t { Radians = 0, Degrees = 1, Grads = 2 };
 
-// Values of EngineState::numberFormat.
-inline constexpr std::int32_t kGeneralFormat = 0;
-inline constexpr std::int32_t kScientificFormat = 1;
-inline constexpr std::int32_t kFixedFormat = 2;
+// How the display shows a value: "%.15g", "%.*e" or "%.*f" with the state's digits.
+enum class NumberFormat : std::int32_t { General = 0, Scientific = 1, Fixed = 2 };
+
+// What a line holds, as the stages before evaluation classify it.
+enum class InputKind : int {
+    NumbersOnly = 0,
+    Functions = 1,            // function letters (or letters that may start a name: a l m p s t)
+    Elements = 2,             // element symbols
+    FunctionsAndElements = 3, // both
+    Quadratic = 4,            // an equation in x ("x^2" or "x**2")
+    SettingCommand = 9,       // "#" and a setting
+};
 
 // Texts are Windows-1252 ("\xD7" is the multiplication sign). A default-constructed state has empty texts and
 // every setting 0: radians, general format, no digits, no grouping, bare function names, decimal point.
@@ -41,8 +47,8 @@ struct EngineState {
     std::string display; // the value formatted by the settings, or an error message; also the previous answer
     std::string memory;  // the stored number as text; empty when nothing is stored
 
-    std::int32_t angleMode = 0;    // kRadians, kDegrees or kGrads
-    std::int32_t numberFormat = 0; // kGeneralFormat, kScientificFormat or kFixedFormat
+    AngleMode angleMode = AngleMode::Radians;
+    NumberFormat numberFormat = NumberFormat::General;
     std::int32_t digits = 0;       // decimals of the scientific and fixed formats (shown at most 80)
     std::int32_t grouping = 0;     // non-zero: digits grouped by three with blanks in the display
     std::int32_t tokenStyle = 0;   // function names written back bare ("sin", 0) or marked (":sin", non-zero)

@@ -2,61 +2,53 @@
 
 namespace expr {
 
-std::string_view errorText(int code)
+namespace {
+
+struct ErrorRow {
+    Error error;
+    std::string_view message;
+};
+
+// "No operator between bracket" and "Unexcepted error" are the program's texts as users know them.
+constexpr ErrorRow kMessages[] = {
+    {Error::TooLong, "Expression is too long"},
+    {Error::Syntax, "Incorrect syntax"},
+    {Error::MissingRightBracket, "Missing right bracket ')'"},
+    {Error::MissingLeftBracket, "Missing left bracket '('"},
+    {Error::NoOperatorBetweenBrackets, "No operator between bracket"},
+    {Error::NoOperatorBeforeBracket, "No operator before bracket"},
+    {Error::NoOperatorAfterBracket, "No operator after bracket"},
+    {Error::PreviousAnswer, "Previous answer isn't number"},
+    {Error::NoMemory, "No number in memory"},
+    {Error::UnknownElement, "Unknown element symbol"},
+    {Error::DivideByZero, "Cannot divide by zero!"},
+    {Error::MissingArgument, "Missing function argument"},
+    {Error::ArgumentRange, "Argument must be from -1 to 1"},
+    {Error::NegativeRoot, "Root of a negative number"},
+    {Error::LogOfZero, "Logarithm of zero"},
+    {Error::LogOfNegative, "Logarithm of a negative number"},
+    {Error::FactorialRange, "n! must be from 0 to 170"},
+    {Error::Quadratic, "Error in quadratic equation"},
+    {Error::Indeterminate, "<Indeterminate number>"},
+    {Error::Infinite, "<Infinite number>"},
+    {Error::Complex, "<Complex number>"},
+    {Error::UnknownCommand, "Unknown # command"},
+};
+
+} // namespace
+
+std::string_view errorText(Error error)
 {
-    switch (code) {
-    case kErrTooLong:
-        return "Expression is too long";
-    case kErrSyntax:
-        return "Incorrect syntax";
-    case kErrMissingRightBracket:
-        return "Missing right bracket ')'";
-    case kErrMissingLeftBracket:
-        return "Missing left bracket '('";
-    case kErrNoOperatorBetweenBrackets:
-        return "No operator between bracket";
-    case kErrNoOperatorBeforeBracket:
-        return "No operator before bracket";
-    case kErrNoOperatorAfterBracket:
-        return "No operator after bracket";
-    case kErrPreviousAnswer:
-        return "Previous answer isn't number";
-    case kErrNoMemory:
-        return "No number in memory";
-    case kErrUnknownElement:
-        return "Unknown element symbol";
-    case kErrDivideByZero:
-        return "Cannot divide by zero!";
-    case kErrMissingArgument:
-        return "Missing function argument";
-    case kErrArgumentRange:
-        return "Argument must be from -1 to 1";
-    case kErrNegativeRoot:
-        return "Root of a negative number";
-    case kErrLogOfZero:
-        return "Logarithm of zero";
-    case kErrLogOfNegative:
-        return "Logarithm of a negative number";
-    case kErrFactorialRange:
-        return "n! must be from 0 to 170";
-    case kErrQuadratic:
-        return "Error in quadratic equation";
-    case kErrIndeterminate:
-        return "<Indeterminate number>";
-    case kErrInfinite:
-        return "<Infinite number>";
-    case kErrComplex:
-        return "<Complex number>";
-    case kErrUnknownCommand:
-        return "Unknown # command";
-    default:
-        return "Unexcepted error";
+    for (const auto& row : kMessages) {
+        if (row.error == error)
+            return row.message;
     }
+    return "Unexcepted error";
 }
 
-void ErrorMessage(int code, std::string& text)
+void ErrorMessage(Error error, std::string& text)
 {
-    text.assign(errorText(code));
+    text.assign(errorText(error));
 }
 
 } // namespace expr

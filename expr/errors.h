@@ -1,5 +1,5 @@
-// The expression engine's error codes and their messages. Stages return 0 (or a non-negative kind) on
-// success and one of these codes on failure; EvaluateInput turns the code into the message.
+// The expression engine's error codes and their messages. Stages return Error::None on success and one of the
+// codes on failure; EvaluateInput turns the code into the message.
 #pragma once
 
 #include <string>
@@ -7,33 +7,37 @@
 
 namespace expr {
 
-inline constexpr int kErrTooLong = 1001;
-inline constexpr int kErrSyntax = 1002;
-inline constexpr int kErrMissingRightBracket = 1003;
-inline constexpr int kErrMissingLeftBracket = 1004;
-inline constexpr int kErrNoOperatorBetweenBrackets = 1005;
-inline constexpr int kErrNoOperatorBeforeBracket = 1006;
-inline constexpr int kErrNoOperatorAfterBracket = 1007;
-inline constexpr int kErrPreviousAnswer = 1011;
-inline constexpr int kErrNoMemory = 1012;
-inline constexpr int kErrUnknownElement = 1013;
-inline constexpr int kErrDivideByZero = 1021;
-inline constexpr int kErrMissingArgument = 1022;
-inline constexpr int kErrArgumentRange = 1023;
-inline constexpr int kErrNegativeRoot = 1024;
-inline constexpr int kErrLogOfZero = 1025;
-inline constexpr int kErrLogOfNegative = 1026;
-inline constexpr int kErrFactorialRange = 1027;
-inline constexpr int kErrQuadratic = 1028;
-inline constexpr int kErrIndeterminate = 1031;
-inline constexpr int kErrInfinite = 1032;
-inline constexpr int kErrComplex = 1033;
-inline constexpr int kErrUnknownCommand = 1034;
+// The numbers are the codes users and scripts see (brevant-calc eval --json gives the engine's code).
+enum class Error : int {
+    None = 0,
+    TooLong = 1001,
+    Syntax = 1002,
+    MissingRightBracket = 1003,
+    MissingLeftBracket = 1004,
+    NoOperatorBetweenBrackets = 1005,
+    NoOperatorBeforeBracket = 1006,
+    NoOperatorAfterBracket = 1007,
+    PreviousAnswer = 1011,
+    NoMemory = 1012,
+    UnknownElement = 1013,
+    DivideByZero = 1021,
+    MissingArgument = 1022,
+    ArgumentRange = 1023,
+    NegativeRoot = 1024,
+    LogOfZero = 1025,
+    LogOfNegative = 1026,
+    FactorialRange = 1027,
+    Quadratic = 1028,
+    Indeterminate = 1031,
+    Infinite = 1032,
+    Complex = 1033,
+    UnknownCommand = 1034,
+};
 
-// The message of a code ("Incorrect syntax" for 1002); any code not listed above gives "Unexcepted error".
-std::string_view errorText(int code);
+// The message of an error ("Incorrect syntax" for Error::Syntax); any value not listed gives "Unexcepted error".
+std::string_view errorText(Error error);
 
-// Writes the message of `code` into `text`, replacing it.
-void ErrorMessage(int code, std::string& text);
+// Writes the message of `error` into `text`, replacing it.
+void ErrorMessage(Error error, std::string& text);
 
 } // namespace expr

@@ -1,15 +1,18 @@
 #include "expr/formula.h"
 
 #include "expr/chars.h"
-#include "expr/enginestate.h"
-#include "expr/errors.h"
-#include "expr/preprocess.h"
+#include "expr/functions.h"
+#include "expr/stages.h"
+
+#include <array>
+#include <cstdint>
 
 namespace expr {
 
 using chars::isDigit;
 using chars::isLower;
 using chars::isUpper;
+using detail::WorkText;
 
 namespace {
 
@@ -42,82 +45,86 @@ constexpr Element kElements[kElementCount] = {
     {"Zr", "91.224"},
 };
 
-bool isOneOf(char c, std::string_view set)
+constexpr std::uint32_t bit(char letter)
 {
-    return c != '\0' && set.find(c) != std::string_view::npos;
+    return std::uint32_t{1} << ((letter >= 'a' ? letter - 'a' : letter - 'A') & 31);
 }
 
-// The upper-case letters after which a lower-case letter stays lower case, because the two form a symbol.
-std::string_view staysLowerAfter(char lower)
+constexpr std::uint32_t mask(std::string_view letters)
 {
-    switch (lower) {
-    case 'a':
-        return "BCGLNPRT";
-    case 'b':
-        return "DNPRSTY";
-    case 'c':
-        return "AST";
-    case 'd':
-        return "CGMNP";
-    case 'e':
-        return "BCFGHNRSTX";
-    case 'f':
-        return "CHR";
-    case 'g':
-        return "AHMS";
-    case 'h':
-        return "BRT";
-    case 'i':
-        return "BLNST";
-    case 'k':
-        return "B";
-    case 'l':
-        return "ACT";
-    case 'm':
-        return "ACFPST";
-    case 'n':
-        return "IMRSZ";
-    case 'o':
-        return "CHMNP";
-    case 'p':
-        return "N";
-    case 'r':
-        return "ABCEFIKLPSZ";
-    case 's':
-        return "ACEHO";
-    case 't':
-        return "AMP";
-    case 'u':
-        return "ACELPR";
-    case 'y':
-        return "D";
-    default:
-        return {};
-    }
+    std::uint32_t m = 0;
+    for (const char c : letters)
+        m |= bit(c);
+    return m;
 }
+
+// For each lower-case letter, the upper-case letters after which it stays lower case, because the two form a
+// symbol ("a" after "N" is Na). v, w, x and z always become upper case; j and q are not repaired here.
+constexpr auto kStaysLowerAfter = [] {
+    std::array<std::uint32_t, 26> table{};
+    const std::pair<char, std::string_view> rows[] = {
+        {'a', "BCGLNPRT"},    {'b', "DNPRSTY"}, {'c', "AST"},   {'d', "CGMNP"},  {'e', "BCFGHNRSTX"},
+        {'f', "CHR"},         {'g', "AHMS"},    {'h', "BRT"},   {'i', "BLNST"},  {'k', "B"},
+        {'l', "ACT"},         {'m', "ACFPST"},  {'n', "IMRSZ"}, {'o', "CHMNP"},  {'p', "N"},
+        {'r', "ABCEFIKLPSZ"}, {'s', "ACEHO"},   {'t', "AMP"},   {'u', "ACELPR"}, {'y', "D"},
+    };
+    for (const auto& [lower, uppers] : rows)
+        table[static_cast<std::size_t>(lower - 'a')] = mask(uppers);
+    return table;
+}();
 
 // Letters that follow a repaired letter and are made upper case with it, so that typed "co", "no", "po",
 // "hf", "cs" and "sc" read as two single-letter symbols.
-std::string_view alsoUpperAfter(char upper)
-{
-    switch (upper) {
-    case 'C':
-    case 'H':
-        return "fos";
-    case 'N':
-    case 'P':
-        return "o";
-    case 'S':
-        return "c";
-    default:
-        return {};
-    }
-}
+constexpr auto kAlsoUpperAfter = [] {
+    std::array<std::uint32_t, 26> table{};
+    table['C' - 'A'] = table['H' - 'A'] = mask("fos");
+    table['N' - 'A'] = table['P' - 'A'] = mask("o");
+    table['S' - 'A'] = mask("c");
+    return table;
+}();
 
 // Upper-case letters that are no symbol on their own: alone they are the second letter of the symbol before.
-constexpr std::string_view kNeverAlone = "ADEGLMRTXZ";
+constexpr std::uint32_t kNeverAlone = mask("ADEGLMRTXZ");
 
-constexpr std::string_view kFormulaOperators = "^_*:+/;";
+bool staysLower(char lower, char previous)
+{
+    return isUpper(previous) && (kStaysLowerAfter[static_cast<std::size_t>(lower - 'a')] & bit(previous)) != 0;
+}
+
+// The element table indexed by its symbol's letters: 27 slots per upper-case letter, slot 0 for the letter
+// alone and 1 to 26 for a second letter a to z. An empty view is no element.
+constexpr std::size_t symbolSlot(char first, char second)
+{
+    return static_cast<std::size_t>(first - 'A') * 27 +
+           (second == '\0' ? 0 : static_cast<std::size_t>(second - 'a' + 1));
+}
+
+constexpr auto kWeightBySymbol = [] {
+    std::array<std::string_view, 26 * 27> table{};
+    for (const auto& element : kElements)
+        table[symbolSlot(element.symbol[0], element.symbol.size() > 1 ? element.symbol[1] : '\0')] = element.weight;
+    return table;
+}();
+
+// The weight text of the symbol `first` `second` (second NUL for a one-letter symbol); empty when unknown.
+std::string_view weightOf(char first, char second)
+{
+    return kWeightBySymbol[symbolSlot(first, second)];
+}
+
+// The operator characters of a formula: "-", "(" and ")" are none of them.
+bool isFormulaOperator(char c)
+{
+    return c == '^' || c == '_' || c == '*' || c == ':' || c == '+' || c == '/' || c == ';';
+}
+
+template <typename Text>
+Error commit(Error error, const WorkText& buffer, Text& out)
+{
+    if (error == Error::None)
+        out.assign(buffer.view());
+    return error;
+}
 
 } // namespace
 
@@ -130,36 +137,37 @@ std::optional<std::string_view> LookupAtomicWeight(std::string_view symbol)
 {
     if (symbol.empty() || !isUpper(symbol[0]))
         return std::nullopt;
-    const std::size_t length = symbol.size() > 1 && isLower(symbol[1]) ? 2 : 1;
-    const auto wanted = symbol.substr(0, length);
-    for (const auto& element : kElements) {
-        if (element.symbol == wanted)
-            return element.weight;
-    }
-    return std::nullopt;
+    const auto weight = weightOf(symbol[0], symbol.size() > 1 && isLower(symbol[1]) ? symbol[1] : '\0');
+    if (weight.empty())
+        return std::nullopt;
+    return weight;
 }
 
-int FixElementCase(std::string& text, int kind)
+namespace detail {
+
+Error fixElementCase(WorkText& s, InputKind& kind)
 {
-    if (text.size() > kMaxInputLength)
-        return kErrTooLong;
-    // A blank in front gives every character a predecessor.
-    std::string s = " " + text;
-    for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s.size() > kMaxInputLength)
+        return Error::TooLong;
+    // Every character has a predecessor: a blank before the first, which no rule changes.
+    const std::size_t n = s.size();
+    const auto previousOf = [&s](std::size_t i) { return i == 0 ? ' ' : s[i - 1]; };
+    for (std::size_t i = 0; i < n; ++i) {
         char& c = s[i];
-        const char previous = s[i - 1];
+        const char previous = previousOf(i);
         if (isLower(c)) {
             const char typed = c;
-            if (isOneOf(typed, "vwxz")) {
+            if (typed == 'v' || typed == 'w' || typed == 'x' || typed == 'z') {
                 c = chars::toUpper(typed);
             } else if (typed != 'j' && typed != 'q') {
-                if (!isOneOf(previous, staysLowerAfter(typed))) {
+                if (!staysLower(typed, previous)) {
                     c = chars::toUpper(typed);
-                    if (i + 1 < s.size() && isOneOf(s[i + 1], alsoUpperAfter(c)))
+                    if (i + 1 < n && isLower(s[i + 1]) &&
+                        (kAlsoUpperAfter[static_cast<std::size_t>(c - 'A')] & bit(s[i + 1])) != 0)
                         s[i + 1] = chars::toUpper(s[i + 1]);
                 }
                 if (typed == 'e') {
-                    const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+                    const char next = i + 1 < n ? s[i + 1] : '\0';
                     if (isDigit(previous) && (isDigit(next) || next == '-'))
                         c = 'e'; // the exponent of a number such as 2e-3
                 }
@@ -169,152 +177,181 @@ int FixElementCase(std::string& text, int kind)
         }
         if (!isUpper(c))
             continue;
-        if (kind == 0)
-            kind = 2;
-        else if (kind == 1)
-            kind = 3;
-        if (isOneOf(c, kNeverAlone)) {
-            if (i + 1 < s.size() && isLower(s[i + 1])) {
+        if (kind == InputKind::NumbersOnly)
+            kind = InputKind::Elements;
+        else if (kind == InputKind::Functions)
+            kind = InputKind::FunctionsAndElements;
+        if ((kNeverAlone & bit(c)) != 0) {
+            if (i + 1 < n && isLower(s[i + 1])) {
                 ++i; // its own second letter follows: skip it
             } else {
                 c = chars::toLower(c);
-                s[i - 1] = chars::toUpper(s[i - 1]);
+                if (i > 0)
+                    s[i - 1] = chars::toUpper(s[i - 1]);
             }
         }
     }
-    text = s.substr(1);
-    return kind;
+    return Error::None;
 }
 
-int FormulaToExpression(std::string& work)
+Error formulaToExpression(std::string_view work, WorkText& out)
 {
     if (work.size() > kMaxWorkLength)
-        return kErrTooLong;
-    const auto isOperator = [](char c) { return isOneOf(c, kFormulaOperators); };
+        return Error::TooLong;
     const std::size_t n = work.size();
-    std::string out;
+    out.clear();
     int unitCount = 0; // upper-case letters and "(" since the last operator
     bool operatorMet = false;
     for (std::size_t i = 0; i < n; ++i) {
         const char c = work[i];
         const char next = i + 1 < n ? work[i + 1] : '\0';
-        if (isOperator(c)) {
+        if (isFormulaOperator(c)) {
             unitCount = 0;
             operatorMet = true;
-            out += c == ':' && i > 0 && isDigit(work[i - 1]) ? "*:" : std::string(1, c);
+            if (c == ':' && i > 0 && isDigit(work[i - 1]))
+                out.push_back('*');
+            out.push_back(c);
             continue;
         }
         const bool opensGroup = isUpper(c) || c == '(';
         if (opensGroup)
             ++unitCount;
         if (i == 0 && opensGroup && n > 1) {
-            out += '(';
-            out += c;
-            if (isOperator(next))
-                out += ')';
+            out.push_back('(');
+            out.push_back(c);
+            if (isFormulaOperator(next))
+                out.push_back(')');
             continue;
         }
         if (unitCount == 0 || i == 0) {
-            out += c;
+            out.push_back(c);
             continue;
         }
         const char previous = work[i - 1];
-        if (isOperator(previous)) {
-            out += '(';
-            out += c;
+        if (isFormulaOperator(previous)) {
+            out.push_back('(');
+            out.push_back(c);
         } else if (previous == '(') {
-            out += c;
+            out.push_back(c);
         } else if (isDigit(c)) {
             // A digit after a letter or ")" is a count; a multi-digit count, a decimal count and the digits
             // of an exponent continue without a new factor.
             const bool exponent = previous == 'e' && i >= 2 && isDigit(work[i - 2]);
             if (!isDigit(previous) && previous != '.' && previous != '-' && !exponent)
-                out += '*';
-            out += c;
+                out.push_back('*');
+            out.push_back(c);
         } else if (opensGroup) {
             // "5H2O" multiplies the group by 5; neighbouring symbols and groups add up.
-            out += unitCount == 1 && isDigit(previous) ? "*(" : "+";
-            out += c;
+            if (unitCount == 1 && isDigit(previous)) {
+                out.push_back('*');
+                out.push_back('(');
+            } else {
+                out.push_back('+');
+            }
+            out.push_back(c);
         } else {
-            out += c;
+            out.push_back(c);
         }
         if (i + 1 == n) {
-            out += ')';
-        } else if (isOperator(next)) {
+            out.push_back(')');
+        } else if (isFormulaOperator(next)) {
             if (out.back() == '(')
                 out.pop_back();
             else
-                out += ')';
+                out.push_back(')');
         } else if (next == '-') {
             if (c == 'e' && isDigit(previous)) {
-                out += '-';
+                out.push_back('-');
                 ++i;
             } else if (out.back() == '(') {
                 out.pop_back();
             } else {
-                out += ")+";
+                out.push_back(')');
+                out.push_back('+');
                 unitCount = 0;
             }
         }
-        if (out.size() > kMaxWorkLength)
-            return kErrTooLong;
+        if (out.longerThan(kMaxWorkLength))
+            return Error::TooLong;
     }
     // A formula without operators needs no outer group: "(H*2+O)" is "H*2+O".
-    if (!operatorMet && out.size() >= 2 && out.front() == '(' && out.back() == ')')
-        out = out.substr(1, out.size() - 2);
-    if (out.size() > kMaxWorkLength)
-        return kErrTooLong;
-    work = std::move(out);
-    return 0;
+    if (!operatorMet && out.size() >= 2 && out.front() == '(' && out.back() == ')') {
+        out.pop_back();
+        out.replace(0, 1, {});
+    }
+    if (out.longerThan(kMaxWorkLength))
+        return Error::TooLong;
+    return Error::None;
 }
 
-int SubstituteSymbols(std::string& work, std::string_view display, std::string_view memory)
+Error substituteSymbols(std::string_view work, WorkText& out, std::string_view display, std::string_view memory)
 {
     if (work.size() > kMaxWorkLength)
-        return kErrTooLong;
+        return Error::TooLong;
     const std::size_t n = work.size();
-    std::string out;
+    out.clear();
     for (std::size_t i = 0; i < n;) {
         const char c = work[i];
         if (isUpper(c)) {
-            const std::size_t length = i + 1 < n && isLower(work[i + 1]) ? 2 : 1;
-            const auto weight = LookupAtomicWeight(std::string_view(work).substr(i, length));
-            if (!weight)
-                return kErrUnknownElement;
-            out += *weight;
-            i += length;
+            const char second = i + 1 < n && isLower(work[i + 1]) ? work[i + 1] : '\0';
+            const auto weight = weightOf(c, second);
+            if (weight.empty())
+                return Error::UnknownElement;
+            out.append(weight);
+            i += second == '\0' ? 1 : 2;
         } else if (isLower(c)) {
             if (c != 'e')
-                return kErrSyntax;
-            out += c;
+                return Error::Syntax;
+            out.push_back(c);
             ++i;
         } else if (c == ':' && i + 3 < n && work[i + 3] == ';' && isDigit(work[i + 1]) && isDigit(work[i + 2])) {
-            const int code = (work[i + 1] - '0') * 10 + (work[i + 2] - '0');
-            if (code == kPiCode) {
-                out += "3.1415926535897932";
-            } else if (code == kAnswerCode || code == kMemoryCode) {
-                std::string value(code == kAnswerCode ? display : memory);
-                if (NormalizeInput(value) >= 1000 || value.empty() || !isDigit(value.back()))
-                    return code == kAnswerCode ? kErrPreviousAnswer : kErrNoMemory;
-                out += value;
+            const auto function = static_cast<Function>((work[i + 1] - '0') * 10 + (work[i + 2] - '0'));
+            if (function == Function::Pi) {
+                out.append("3.1415926535897932");
+            } else if (function == Function::Ans || function == Function::Mem) {
+                WorkText value;
+                if (!numberText(function == Function::Ans ? display : memory, value))
+                    return function == Function::Ans ? Error::PreviousAnswer : Error::NoMemory;
+                out.append(value.view());
             } else {
-                out.append(work, i, 4);
+                out.append(work.substr(i, 4));
                 i += 4;
                 continue;
             }
             i += 4;
             // "ans-2" reaches here as ":62;-2": the value and the negative number must still add up.
             if (i < n && work[i] == '-')
-                out += '+';
+                out.push_back('+');
         } else {
-            out += c;
+            out.push_back(c);
             ++i;
         }
-        if (out.size() > kMaxWorkLength)
-            return kErrTooLong;
+        if (out.longerThan(kMaxWorkLength))
+            return Error::TooLong;
     }
-    work = std::move(out);
-    return 0;
+    return Error::None;
+}
+
+} // namespace detail
+
+Error FixElementCase(std::string& text, InputKind& kind)
+{
+    if (text.size() > kMaxInputLength)
+        return Error::TooLong;
+    WorkText buffer(text);
+    return commit(detail::fixElementCase(buffer, kind), buffer, text);
+}
+
+Error FormulaToExpression(std::string& work)
+{
+    WorkText out;
+    return commit(detail::formulaToExpression(work, out), out, work);
+}
+
+Error SubstituteSymbols(std::string& work, std::string_view display, std::string_view memory)
+{
+    WorkText out;
+    return commit(detail::substituteSymbols(work, out, display, memory), out, work);
 }
 
 } // namespace expr

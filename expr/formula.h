@@ -2,6 +2,9 @@
 // of products ("CuSO4+5H2O" as "(Cu+S+O*4)+5*(H*2+O)"), and symbols replaced by their atomic weights.
 #pragma once
 
+#include "expr/enginestate.h"
+#include "expr/errors.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,16 +26,18 @@ const Element (&elementTable())[kElementCount];
 // Nothing for an unknown symbol (error 1013 to the caller).
 std::optional<std::string_view> LookupAtomicWeight(std::string_view symbol);
 
-// Repairs the letter case of typed element symbols in place ("nacl" and "NACL" become "NaCl") and returns
-// the kind raised by the upper-case letters met (0 to 2, 1 to 3), or 1001 for a text over 509 characters.
-int FixElementCase(std::string& text, int kind);
+// Repairs the letter case of typed element symbols in place ("nacl" and "NACL" become "NaCl") and raises
+// `kind` when upper-case letters are met (NumbersOnly to Elements, Functions to FunctionsAndElements).
+// Error::TooLong for a text over 509 characters.
+Error FixElementCase(std::string& text, InputKind& kind);
 
-// Rewrites the formula in `work` as an arithmetic expression of symbols. Returns 0 or 1001 (text or result
-// longer than 637 characters).
-int FormulaToExpression(std::string& work);
+// Rewrites the formula in `work` as an arithmetic expression of symbols. Error::TooLong when the text or the
+// result is longer than 637 characters (the text then unchanged).
+Error FormulaToExpression(std::string& work);
 
 // Replaces element symbols by their weight texts and the tokens of pi, the previous answer (`display`) and
-// the memory by their values. Returns 0 or 1001, 1002 (a stray lower-case letter), 1011, 1012, 1013.
-int SubstituteSymbols(std::string& work, std::string_view display, std::string_view memory);
+// the memory by their values. Errors: TooLong, Syntax (a stray lower-case letter), PreviousAnswer, NoMemory,
+// UnknownElement; the text then unchanged.
+Error SubstituteSymbols(std::string& work, std::string_view display, std::string_view memory);
 
 } // namespace expr

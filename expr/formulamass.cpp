@@ -1,7 +1,7 @@
 #include "expr/formulamass.h"
 
 #include "expr/engine.h"
-#include "text/numbers.h"
+#include "expr/numbertext.h"
 
 #include <algorithm>
 
@@ -15,12 +15,13 @@ constexpr std::size_t kPreparedLength = 29; // characters read from the line
 // The display as a plain number: digit-group blanks removed and a decimal comma read as a point.
 double readDisplay(std::string_view display)
 {
-    std::string plain;
-    for (const char c : display) {
+    char plain[kMaxDisplayLength + 1];
+    std::size_t n = 0;
+    for (const char c : display.substr(0, kMaxDisplayLength)) {
         if (c != ' ')
-            plain += c == ',' ? '.' : c;
+            plain[n++] = c == ',' ? '.' : c;
     }
-    return text::parseDecimal(plain);
+    return detail::readValue(std::string_view(plain, n));
 }
 
 bool isLetter(char c)
@@ -65,7 +66,7 @@ FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, b
         mass.tooLong = true;
         return mass;
     }
-    mass.prepared = std::string(inputLine.substr(0, kPreparedLength));
+    mass.prepared.assign(inputLine.substr(0, kPreparedLength));
     if (joinHydrateWater) {
         // CuSO4*5H2O is the salt plus five waters; later signs stay multiplications.
         if (const auto sign = mass.prepared.find_first_of("\xD7*"); sign != std::string::npos)
@@ -74,21 +75,21 @@ FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, b
     // Hyphenated formulas such as CH3-CH2-OH: the blanks are dropped by the engine.
     std::replace(mass.prepared.begin(), mass.prepared.end(), '-', ' ');
 
-    state.numberFormat = kFixedFormat;
+    state.numberFormat = NumberFormat::Fixed;
     state.digits = 3;
     state.tokenStyle = 1;
     state.input = mass.prepared;
-    mass.code = EvaluateInput(state);
+    mass.evaluation = EvaluateInput(state);
     mass.input = state.input;
     mass.formula = withRepairedCase(mass.prepared, mass.input);
     mass.display = state.display;
     mass.result = state.result;
     // A setting command ("#deg", "#mem", "#5") weighs nothing: the texts it leaves are the previous answer's,
     // and taking them as this line's mass would give the solute "#deg" the last formula's weight.
-    if (mass.code == kSettingCommand || mass.input.starts_with('#'))
+    if (mass.evaluation.kind == InputKind::SettingCommand || mass.input.starts_with('#'))
         return mass;
     mass.lookupKey = readDisplay(state.display);
-    mass.molarMass = text::parseDecimal(state.result);
+    mass.molarMass = detail::readValue(state.result);
     return mass;
 }
 

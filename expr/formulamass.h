@@ -2,6 +2,7 @@
 // the expression engine in fixed format with three decimals, and the two numbers the form needs from it.
 #pragma once
 
+#include "expr/engine.h"
 #include "expr/enginestate.h"
 
 #include <string>
@@ -29,8 +30,8 @@ struct FormulaMass {
     // The display read with text::parseDecimal, group blanks removed and a decimal comma read as a point (an
     // error message reads as 0).
     double lookupKey = 0;
-    double molarMass = 0; // the result read with text::parseDecimal
-    int code = 0;         // EvaluateInput's return value
+    double molarMass = 0;  // the result read with text::parseDecimal
+    Evaluation evaluation; // what EvaluateInput made of the prepared line
 };
 
 // Runs the engine in fixed format with 3 digits (and token style 1) on the prepared line; these settings stay

@@ -1,10 +1,12 @@
+#include "expr/functions.h"
+
 #include "expr/chars.h"
-#include "expr/errors.h"
-#include "expr/evaluate.h"
-#include "expr/valuetext.h"
+#include "expr/numbertext.h"
+#include "expr/stages.h"
 #include "text/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -14,7 +16,6 @@ namespace expr {
 
 using chars::isDigit;
 using detail::kPi;
-using detail::printValue;
 
 namespace {
 
@@ -58,26 +59,45 @@ std::minstd_rand& randomGenerator()
     return generator;
 }
 
+constexpr auto kNamesByCode = [] {
+    std::array<std::string_view, 64> names{};
+    for (const auto& entry : kFunctionNames)
+        names[static_cast<std::size_t>(entry.function)] = entry.name;
+    return names;
+}();
+
 } // namespace
 
-int ApplyFunction(std::string& operand, int angleMode)
+std::string_view functionName(int code)
+{
+    return code >= 0 && code < static_cast<int>(kNamesByCode.size()) ? kNamesByCode[static_cast<std::size_t>(code)]
+                                                                     : std::string_view{};
+}
+
+namespace detail {
+
+Error applyFunction(std::string_view operand, AngleMode angleMode, double& result)
 {
     if (operand.size() <= 4)
-        return kErrMissingArgument;
+        return Error::MissingArgument;
     if (operand[0] != ':' || !isDigit(operand[1]) || !isDigit(operand[2]) || operand[3] != ';')
-        return kErrSyntax;
-    const int function = (operand[1] - '0') * 10 + (operand[2] - '0');
-    std::string argument = operand.substr(4);
-    int code = 0;
-    if (argument[0] == ':')
-        code = ApplyFunction(argument, angleMode); // nested, as in "sin cos 0"
-    else if (argument.back() == '!')
-        code = Factorial(argument); // "sin 3!" is the sine of 6
-    if (code != 0)
-        return code;
-    const double x = text::parseDecimal(argument);
+        return Error::Syntax;
+    const auto function = static_cast<Function>((operand[1] - '0') * 10 + (operand[2] - '0'));
+    const std::string_view argument = operand.substr(4);
+    double x = 0;
+    if (argument[0] == ':' || argument.back() == '!') {
+        // Nested, as in "sin cos 0", or a factorial, as in "sin 3!" (the sine of 6): the inner value is
+        // printed into the text and read back.
+        double inner = 0;
+        const Error error = argument[0] == ':' ? applyFunction(argument, angleMode, inner) : factorial(argument, inner);
+        if (error != Error::None)
+            return error;
+        roundTrip(inner, x);
+    } else {
+        x = readValue(argument);
+    }
 
-    const double unit = angleMode == 1 ? 180.0 : angleMode == 2 ? 200.0 : kPi;
+    const double unit = angleMode == AngleMode::Degrees ? 180.0 : angleMode == AngleMode::Grads ? 200.0 : kPi;
     const double r = x * kPi / unit;
     const auto fromRadians = [unit](double y) { return y * unit / kPi; };
     // Sine and cosine on r reduced to one turn, exactly 0 where the true value is 0.
@@ -93,169 +113,180 @@ int ApplyFunction(std::string& operand, int angleMode)
 
     double value = 0;
     switch (function) {
-    case 11:
-    case 41:
+    case Function::Acosec:
+    case Function::Acsc:
         if (x > -1 && x < 1)
-            return kErrArgumentRange;
+            return Error::ArgumentRange;
         value = fromRadians(std::asin(1 / x));
         break;
-    case 12:
-    case 42:
+    case Function::Cosec:
+    case Function::Csc:
+        // 1/sin(0) prints "inf" (1031); a sine that is rounding noise at a multiple of pi would give a huge finite
+        // value instead, which is just as infinite (1032).
+        if (std::sin(std::fmod(r, 2 * kPi)) == 0)
+            return Error::Indeterminate;
         if (sine() == 0)
-            return kErrInfinite;
+            return Error::Infinite;
         value = 1 / sine();
         break;
-    case 13:
-    case 15:
+    case Function::Arccos:
+    case Function::Acos:
         if (x < -1 || x > 1)
-            return kErrArgumentRange;
+            return Error::ArgumentRange;
         value = fromRadians(std::acos(x));
         break;
-    case 14:
+    case Function::Acosh:
         if (x < 1)
-            return kErrInfinite;
+            return Error::Infinite;
         value = std::log(x + std::sqrt(x * x - 1));
         break;
-    case 16:
+    case Function::Cosh:
         value = std::cosh(x);
         break;
-    case 17:
+    case Function::Cos:
         value = cosine();
         break;
-    case 18:
-    case 20:
+    case Function::Arcsin:
+    case Function::Asin:
         if (x < -1 || x > 1)
-            return kErrArgumentRange;
+            return Error::ArgumentRange;
         value = fromRadians(std::asin(x));
         break;
-    case 19:
+    case Function::Asinh:
         value = std::log(x + std::sqrt(x * x + 1));
         break;
-    case 21:
+    case Function::Sinh:
         value = std::sinh(x);
         break;
-    case 22:
+    case Function::Sin:
         value = sine();
         break;
-    case 23:
-    case 25:
-    case 28:
-    case 30:
+    case Function::Arccot:
+    case Function::Acot:
+    case Function::Arcctg:
+    case Function::Actg:
         value = fromRadians(std::atan(1 / x));
         break;
-    case 24:
+    case Function::Acoth:
         if (near(x, 1) || near(x, -1))
-            return kErrIndeterminate;
+            return Error::Indeterminate;
         if (x > -1 && x < 1)
-            return kErrInfinite;
+            return Error::Infinite;
         value = 0.5 * std::log((x + 1) / (x - 1));
         break;
-    case 26:
+    case Function::Coth:
         // coth is odd and defined for every x but 0.
         if (x == 0)
-            return kErrIndeterminate;
+            return Error::Indeterminate;
         value = 1 / std::tanh(x);
         break;
-    case 27:
-    case 32:
+    case Function::Cot:
+    case Function::Ctg:
         if (halfTurn < kTolerance || near(halfTurn, kPi))
-            return kErrInfinite;
+            return Error::Infinite;
         value = near(halfTurn, kPi / 2) ? 0.0 : 1 / std::tan(std::fmod(r, kPi));
         break;
-    case 29:
-    case 31:
-    case 34:
-    case 36:
+    case Function::Arctg:
+    case Function::Atg:
+    case Function::Arctan:
+    case Function::Atan:
         value = fromRadians(std::atan(x));
         break;
-    case 33:
-    case 38:
+    case Function::Tg:
+    case Function::Tan:
         if (near(halfTurn, kPi / 2))
-            return kErrInfinite;
+            return Error::Infinite;
         value = halfTurn < kTolerance || near(halfTurn, kPi) ? 0.0 : std::tan(std::fmod(r, kPi));
         break;
-    case 35:
+    case Function::Atanh:
         if (near(x, 1) || near(x, -1))
-            return kErrIndeterminate;
+            return Error::Indeterminate;
         if (x < -1 || x > 1)
-            return kErrArgumentRange;
+            return Error::ArgumentRange;
         value = 0.5 * std::log((1 + x) / (1 - x));
         break;
-    case 37:
+    case Function::Tanh:
         value = std::tanh(x);
         break;
-    case 39:
+    case Function::Asec:
         if (x > -1 && x < 1)
-            return kErrArgumentRange;
+            return Error::ArgumentRange;
         value = fromRadians(std::acos(1 / x));
         break;
-    case 40:
+    case Function::Sec:
         if (cosine() == 0)
-            return kErrInfinite;
+            return Error::Infinite;
         value = 1 / cosine();
         break;
-    case 43:
+    case Function::Sqrt:
         if (x < 0)
-            return kErrNegativeRoot;
+            return Error::NegativeRoot;
         value = std::sqrt(x);
         break;
-    case 44:
+    case Function::Sqr:
         value = x * x;
         break;
-    case 45:
-    case 46:
+    case Function::Exp:
+    case Function::Aln:
         value = std::exp(x);
         break;
-    case 47:
+    case Function::Alog:
         value = std::pow(10.0, x);
         break;
-    case 48:
-    case 49:
+    case Function::Ln:
+    case Function::Log:
         if (x == 0)
-            return kErrLogOfZero;
+            return Error::LogOfZero;
         if (x < 0)
-            return kErrLogOfNegative;
-        value = function == 48 ? std::log(x) : std::log10(x);
+            return Error::LogOfNegative;
+        value = function == Function::Ln ? std::log(x) : std::log10(x);
         break;
-    case 50:
+    case Function::Abs:
         value = std::fabs(x);
         break;
-    case 51:
+    case Function::Int:
         value = std::trunc(x);
         break;
-    case 52:
-    case 53: {
+    case Function::Rand:
+    case Function::Ran: {
         // The remainder of a division by the integer part: an integer part of 0 is a division by zero.
         const int divisor = toInt32(x);
         if (divisor == 0)
-            return kErrDivideByZero;
+            return Error::DivideByZero;
         const long long drawn = randomGenerator()();
         value = static_cast<double>(drawn % divisor);
         break;
     }
-    case 54:
+    case Function::Sgn:
         value = x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0;
         break;
     default:
         value = 0;
         break;
     }
-    return printValue(value, operand);
+    // The value goes into the text as "%.15g": infinity or nan would print as letters.
+    if (!std::isfinite(value))
+        return Error::Indeterminate;
+    result = value;
+    return Error::None;
 }
 
-int Factorial(std::string& operand)
+Error factorial(std::string_view operand, double& result)
 {
     const auto n = leadingInteger(operand);
     if (!n)
-        return kErrSyntax; // "!" without a number before it
+        return Error::Syntax; // "!" without a number before it
     if (*n > 170)
-        return kErrIndeterminate;
+        return Error::Indeterminate;
     if (*n < 0)
-        return kErrFactorialRange;
+        return Error::FactorialRange;
     double product = 1;
     for (long long k = 2; k <= *n; ++k)
         product *= static_cast<double>(k);
-    return printValue(product, operand);
+    result = product;
+    return Error::None;
 }
+
+} // namespace detail
 
 } // namespace expr

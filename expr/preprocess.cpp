@@ -1,56 +1,35 @@
 #include "expr/preprocess.h"
 
 #include "expr/chars.h"
-#include "expr/enginestate.h"
-#include "expr/errors.h"
-#include "text/format.h"
+#include "expr/stages.h"
 
 #include <array>
+#include <cstdint>
 
 namespace expr {
 
 using chars::isDigit;
 using chars::isLetter;
+using chars::isLower;
+using detail::WorkText;
 
 namespace {
 
-struct FunctionToken {
-    int code;
-    std::string_view name;
-};
-
-// Code order is search order: a longer name comes before every shorter name it contains ("acosec" before
-// "cosec" before "cos"), so the shorter one never bites into it.
-constexpr std::array<FunctionToken, 47> kFunctionTokens = {{
-    {11, "acosec"}, {12, "cosec"}, {13, "arccos"}, {14, "acosh"},  {15, "acos"},  {16, "cosh"},   {17, "cos"},
-    {18, "arcsin"}, {19, "asinh"}, {20, "asin"},   {21, "sinh"},   {22, "sin"},   {23, "arccot"}, {24, "acoth"},
-    {25, "acot"},   {26, "coth"},  {27, "cot"},    {28, "arcctg"}, {29, "arctg"}, {30, "actg"},   {31, "atg"},
-    {32, "ctg"},    {33, "tg"},    {34, "arctan"}, {35, "atanh"},  {36, "atan"},  {37, "tanh"},   {38, "tan"},
-    {39, "asec"},   {40, "sec"},   {41, "acsc"},   {42, "csc"},    {43, "sqrt"},  {44, "sqr"},    {45, "exp"},
-    {46, "aln"},    {47, "alog"},  {48, "ln"},     {49, "log"},    {50, "abs"},   {51, "int"},    {52, "rand"},
-    {53, "ran"},    {54, "sgn"},   {61, "pi"},     {62, "ans"},    {63, "mem"},
-}};
-
-// Every name of a trigonometric family contains its stem, so a text without the stem can skip the family.
-std::string_view familyStem(int code)
+constexpr std::uint32_t letterMask(std::string_view letters)
 {
-    if (code >= 11 && code <= 17)
-        return "cos";
-    if (code >= 18 && code <= 22)
-        return "sin";
-    if (code >= 23 && code <= 27)
-        return "cot";
-    if (code >= 28 && code <= 33)
-        return "tg";
-    if (code >= 34 && code <= 38)
-        return "tan";
-    return {};
+    std::uint32_t mask = 0;
+    for (const char c : letters)
+        mask |= isLower(c) ? std::uint32_t{1} << (c - 'a') : 0;
+    return mask;
 }
 
-bool isOneOf(char c, std::string_view set)
-{
-    return c != '\0' && set.find(c) != std::string_view::npos;
-}
+// The lower-case letters of each name: a name with a letter the text lacks cannot occur in it.
+constexpr auto kNameLetters = [] {
+    std::array<std::uint32_t, kFunctionNames.size()> masks{};
+    for (std::size_t k = 0; k < kFunctionNames.size(); ++k)
+        masks[k] = letterMask(kFunctionNames[k].name);
+    return masks;
+}();
 
 // The code of the token whose ";" is at `semicolon`, or -1 when no well-formed token ends there.
 int tokenCodeEndingAt(std::string_view text, std::size_t semicolon)
@@ -61,183 +40,287 @@ int tokenCodeEndingAt(std::string_view text, std::size_t semicolon)
     return (text[semicolon - 2] - '0') * 10 + (text[semicolon - 1] - '0');
 }
 
+bool isArithmeticSign(char c)
+{
+    return c == '^' || c == '_' || c == '/' || c == '*' || c == '+' || c == '-';
+}
+
+// Writes `text` back into `out` when a stage succeeded; on failure the text stays as it was.
+Error commit(Error error, const WorkText& buffer, std::string& out)
+{
+    if (error == Error::None)
+        out.assign(buffer.view());
+    return error;
+}
+
 } // namespace
 
-std::string_view functionName(int code)
-{
-    for (const auto& token : kFunctionTokens) {
-        if (token.code == code)
-            return token.name;
-    }
-    return {};
-}
+namespace detail {
 
-int NormalizeInput(std::string& text, std::size_t maxOutput)
+Error normalizeInput(std::string_view text, WorkText& out, InputKind& kind, std::size_t maxOutput)
 {
     if (text.size() > kMaxWorkLength + 1)
-        return kErrTooLong;
-    std::string out;
-    int kind = 0;
-    const auto previous = [&out] { return out.empty() ? '\0' : out.back(); };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+        return Error::TooLong;
+    out.clear();
+    InputKind found = InputKind::NumbersOnly;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
         const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (c == '\0' || c == '=')
+        const char next = i + 1 < n ? text[i + 1] : '\0';
+        const char previous = out.back();
+        switch (c) {
+        case '\0':
+        case '=':
+            i = n; // the rest is ignored
+            continue;
+        case '/':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '!':
+            out.push_back(c);
             break;
-        if (isDigit(c) || isOneOf(c, "/()[]{}!")) {
-            out += c;
-        } else if (c == '.' || c == ',') {
-            if (!isDigit(previous()))
-                out += '0';
-            out += '.';
-        } else if (c == '+') {
-            out += '+';
+        case '.':
+        case ',':
+            if (!isDigit(previous))
+                out.push_back('0');
+            out.push_back('.');
+            break;
+        case '+':
+            out.push_back('+');
             if (next == '+')
                 ++i;
-        } else if (c == '-') {
-            out += next == '-' ? "-1*" : "-";
-        } else if (c == '*') {
+            break;
+        case '-':
+            out.append(next == '-' ? "-1*" : "-");
+            break;
+        case '*':
             if (next == '*') {
-                if (previous() == 'x' || previous() == 'X')
-                    kind = 4;
-                out += '^';
+                if (previous == 'x' || previous == 'X')
+                    found = InputKind::Quadratic;
+                out.push_back('^');
                 ++i;
             } else {
-                out += '*';
+                out.push_back('*');
             }
-        } else if (c == '^') {
-            if (previous() == 'x' || previous() == 'X')
-                kind = 4;
-            out += '^';
-        } else if (c == '_') {
-            if (out.empty() || isOneOf(previous(), "^_/*+-"))
-                out += '2';
-            out += '_';
-        } else if (c == '\xD7') {
-            out += '*';
-        } else if (c == '\xF7') {
-            out += '/';
-        } else if (c == '#') {
-            out += '#';
-            kind = 9;
-        } else if (c == 'e' || c == 'E') {
+            break;
+        case '^':
+            if (previous == 'x' || previous == 'X')
+                found = InputKind::Quadratic;
+            out.push_back('^');
+            break;
+        case '_':
+            if (out.empty() || isArithmeticSign(previous))
+                out.push_back('2');
+            out.push_back('_');
+            break;
+        case '\xD7':
+            out.push_back('*');
+            break;
+        case '\xF7':
+            out.push_back('/');
+            break;
+        case '#':
+            out.push_back('#');
+            found = InputKind::SettingCommand;
+            break;
+        case 'e':
+        case 'E':
             // An exponent only between a number and its digits or sign; otherwise a letter (Ne, Fe, Eu).
-            if (isDigit(previous()) && (isDigit(next) || next == '-')) {
-                out += 'e';
-            } else if (isDigit(previous()) && next == '+') {
-                out += 'e';
+            if (isDigit(previous) && (isDigit(next) || next == '-')) {
+                out.push_back('e');
+            } else if (isDigit(previous) && next == '+') {
+                out.push_back('e');
                 ++i;
             } else {
-                out += c;
+                out.push_back(c);
             }
-        } else if (isOneOf(c, "almpst")) {
-            out += c;
-            if (kind != 4 && kind != 9)
-                kind = 1;
-        } else if (isLetter(c)) {
-            out += c;
-            if (kind == 0)
-                kind = 2;
+            break;
+        case 'a':
+        case 'l':
+        case 'm':
+        case 'p':
+        case 's':
+        case 't':
+            // Letters that may start a function name.
+            out.push_back(c);
+            if (found != InputKind::Quadratic && found != InputKind::SettingCommand)
+                found = InputKind::Functions;
+            break;
+        default:
+            if (isDigit(c)) {
+                out.push_back(c);
+            } else if (isLetter(c)) {
+                out.push_back(c);
+                if (found == InputKind::NumbersOnly)
+                    found = InputKind::Elements;
+            }
+            // Anything else (blanks, punctuation, other bytes) is dropped.
+            break;
         }
-        // Anything else (blanks, punctuation, other bytes) is dropped.
+        // The text only grows: once too long it stays too long.
+        if (out.longerThan(maxOutput))
+            return Error::TooLong;
     }
-    if (out.size() > maxOutput)
-        return kErrTooLong;
-    text = std::move(out);
-    return kind;
+    kind = found;
+    return Error::None;
 }
 
-int EncodeFunctionNames(std::string& text)
+Error encodeFunctionNames(WorkText& text, InputKind& kind)
 {
     if (text.size() > kMaxInputLength)
-        return kErrTooLong;
+        return Error::TooLong;
+    std::uint32_t letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        letters |= isLower(text[i]) ? std::uint32_t{1} << (text[i] - 'a') : 0;
+    // Tokens hold no letters, so the letters of the typed text bound those of every later form of it.
+    WorkText typed;
     bool encoded = false;
-    for (const auto& token : kFunctionTokens) {
-        const auto stem = familyStem(token.code);
-        if (!stem.empty() && text.find(stem) == std::string::npos)
+    for (std::size_t k = 0; k < kFunctionNames.size(); ++k) {
+        if ((kNameLetters[k] & letters) != kNameLetters[k])
             continue;
-        const std::string replacement = text::format(":%d;", token.code);
-        for (auto pos = text.find(token.name); pos != std::string::npos; pos = text.find(token.name, pos)) {
-            text.replace(pos, token.name.size(), replacement);
-            pos += replacement.size();
-            encoded = true;
+        const auto name = kFunctionNames[k].name;
+        const int code = static_cast<int>(kFunctionNames[k].function);
+        const char token[4] = {':', static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), ';'};
+        for (auto pos = text.view().find(name); pos != std::string_view::npos; pos = text.view().find(name, pos)) {
+            if (!encoded) {
+                typed.assign(text.view());
+                encoded = true;
+            }
+            text.replace(pos, name.size(), std::string_view(token, 4));
+            pos += 4;
         }
     }
-    if (text.size() > kMaxInputLength)
-        return kErrTooLong;
-    return encoded ? 1 : 2;
+    // Names of two letters grow into four-character tokens; refused as typed, the text keeps within its field.
+    if (text.longerThan(kMaxInputLength)) {
+        text.assign(typed.view());
+        return Error::TooLong;
+    }
+    kind = encoded ? InputKind::Functions : InputKind::Elements;
+    return Error::None;
 }
 
-int ApplyPreviousAnswer(std::string& text, std::string_view display)
+bool numberText(std::string_view text, WorkText& out)
+{
+    InputKind kind{};
+    return normalizeInput(text, out, kind, kMaxInputLength) == Error::None && isDigit(out.back());
+}
+
+Error applyPreviousAnswer(WorkText& text, std::string_view display)
 {
     if (text.size() > kMaxInputLength)
-        return kErrTooLong;
+        return Error::TooLong;
     if (text.empty())
-        return 0;
-    const bool append = isOneOf(text.back(), "*+-/^_") || [&] {
-        const int code = tokenCodeEndingAt(text, text.size() - 1);
-        return code >= 0 && code != kPiCode && code != kAnswerCode && code != kMemoryCode;
-    }();
-    const bool prepend = isOneOf(text.front(), "*+/^");
+        return Error::None;
+    const char last = text.back();
+    bool append = isArithmeticSign(last);
+    if (!append && last == ';') {
+        const int code = tokenCodeEndingAt(text.view(), text.size() - 1);
+        append = code >= 0 && code != static_cast<int>(Function::Pi) && code != static_cast<int>(Function::Ans) &&
+                 code != static_cast<int>(Function::Mem);
+    }
+    const char first = text.front();
+    const bool prepend = first == '*' || first == '+' || first == '/' || first == '^';
     if (!append && !prepend)
-        return 0;
+        return Error::None;
     // The answer is only checked when it is used: a first "2+3" has no previous answer and needs none.
-    std::string answer(display);
-    if (NormalizeInput(answer) >= 1000 || answer.empty() || !isDigit(answer.back()))
-        return kErrPreviousAnswer;
+    WorkText answer;
+    if (!numberText(display, answer))
+        return Error::PreviousAnswer;
+    // Refused before it is joined: the text must not outgrow the input field.
+    if (text.size() + (append ? answer.size() : 0) + (prepend ? answer.size() : 0) > kMaxInputLength)
+        return Error::TooLong;
     if (append)
-        text += answer;
+        text.append(answer.view());
     if (prepend)
-        text.insert(0, answer);
-    if (text.size() > kMaxInputLength)
-        return kErrTooLong;
-    return 0;
+        text.replace(0, 0, answer.view());
+    return Error::None;
 }
 
-int NormalizeSigns(std::string& work)
+Error normalizeSigns(std::string_view work, WorkText& out)
 {
     if (work.empty() || work.size() > kMaxInputLength)
-        return kErrTooLong;
+        return Error::TooLong;
+    out.clear();
+    // The rewriting decides on the characters as written so far, brackets not yet made round; "*" goes
+    // between a digit and a token, and square and curly brackets become round ones, as they are written.
+    char previous = '\0';
+    const auto emit = [&out, &previous](char c) {
+        if (c == ':' && isDigit(previous))
+            out.push_back('*');
+        out.push_back(c == '[' || c == '{' ? '(' : c == ']' || c == '}' ? ')' : c);
+        previous = c;
+    };
+    const auto emitFactor = [&emit] {
+        emit('-');
+        emit('1');
+        emit('*');
+    };
+    const std::size_t n = work.size();
     // A leading minus before anything but a digit is a factor -1 ("-H2O" is -1*H2O).
-    if (work[0] == '-' && !(work.size() > 1 && isDigit(work[1])))
-        work.replace(0, 1, "-1*");
-    for (std::size_t i = 1; i < work.size(); ++i) {
-        if (work[i] != '-' || work[i - 1] == 'e')
+    if (work[0] == '-' && !(n > 1 && isDigit(work[1])))
+        emitFactor();
+    else
+        emit(work[0]);
+    for (std::size_t i = 1; i < n; ++i) {
+        const char c = work[i];
+        if (c != '-' || previous == 'e') {
+            emit(c);
             continue;
+        }
         // Binary minus becomes addition of a negative: the evaluator knows no subtraction.
-        if (isDigit(work[i - 1]) || work[i - 1] == ')') {
-            work.insert(i, 1, '+');
-            ++i;
-        }
-        const char before = work[i - 1];
-        const char after = i + 1 < work.size() ? work[i + 1] : '\0';
-        if ((isDigit(after) && !isOneOf(before, "(;*^/")) || after == '(' || after == ':') {
-            work.replace(i, 1, "-1*");
-            i += 2;
-        }
+        if (isDigit(previous) || previous == ')')
+            emit('+');
+        const char before = previous;
+        const char after = i + 1 < n ? work[i + 1] : '\0';
+        const bool keepsSign = before == '(' || before == ';' || before == '*' || before == '^' || before == '/';
+        if ((isDigit(after) && !keepsSign) || after == '(' || after == ':')
+            emitFactor();
+        else
+            emit('-');
     }
-    for (std::size_t i = 1; i < work.size(); ++i) {
-        if (work[i] == ':' && isDigit(work[i - 1])) {
-            work.insert(i, 1, '*');
-            ++i;
-        }
-    }
-    for (char& c : work) {
-        if (c == '[' || c == '{')
-            c = '(';
-        else if (c == ']' || c == '}')
-            c = ')';
-    }
-    if (work.size() > kMaxWorkLength)
-        return kErrTooLong;
-    return 0;
+    if (out.longerThan(kMaxWorkLength))
+        return Error::TooLong;
+    return Error::None;
+}
+
+} // namespace detail
+
+Error NormalizeInput(std::string& text, InputKind& kind, std::size_t maxOutput)
+{
+    WorkText out;
+    return commit(detail::normalizeInput(text, out, kind, maxOutput), out, text);
+}
+
+Error EncodeFunctionNames(std::string& text, InputKind& kind)
+{
+    if (text.size() > kMaxInputLength)
+        return Error::TooLong;
+    WorkText buffer(text);
+    return commit(detail::encodeFunctionNames(buffer, kind), buffer, text);
+}
+
+Error ApplyPreviousAnswer(std::string& text, std::string_view display)
+{
+    if (text.size() > kMaxInputLength)
+        return Error::TooLong;
+    WorkText buffer(text);
+    return commit(detail::applyPreviousAnswer(buffer, display), buffer, text);
+}
+
+Error NormalizeSigns(std::string& work)
+{
+    WorkText out;
+    return commit(detail::normalizeSigns(work, out), out, work);
 }
 
 void DecodeFunctionNames(std::string& text, int tokenStyle, std::size_t maxLength)
 {
     for (auto pos = text.find(';'); pos != std::string::npos; pos = text.find(';', pos)) {
-        const int code = tokenCodeEndingAt(text, pos);
-        const auto name = functionName(code);
+        const auto name = functionName(tokenCodeEndingAt(text, pos));
         if (name.empty()) {
             ++pos;
             continue;

@@ -1,19 +1,19 @@
 #include "expr/chars.h"
-#include "expr/errors.h"
 #include "expr/evaluate.h"
-#include "text/format.h"
+#include "expr/numbertext.h"
+#include "expr/stages.h"
 #include "text/numbers.h"
 
 #include <cmath>
 
 namespace expr {
 
-int SolveQuadratic(std::string& work, std::string& result, int angleMode)
+Error SolveQuadratic(std::string& work, std::string& result, AngleMode angleMode)
 {
     const auto firstX = work.find('x');
     if (firstX == std::string::npos) {
-        ErrorMessage(kErrSyntax, work);
-        return kErrQuadratic;
+        ErrorMessage(Error::Syntax, work);
+        return Error::Quadratic;
     }
     const auto trimmed = [](std::string part) {
         if (!part.empty() && part.front() == '+')
@@ -51,20 +51,20 @@ int SolveQuadratic(std::string& work, std::string& result, int angleMode)
     double values[3] = {};
     const std::string* parts[3] = {&a, &b, &c};
     for (int k = 0; k < 3; ++k) {
-        std::string value;
-        if (const int code = EvaluateBrackets(*parts[k], value, angleMode); code != 0) {
-            ErrorMessage(code, work);
-            return kErrQuadratic;
+        detail::WorkText value;
+        if (const Error error = detail::evaluateBrackets(*parts[k], value, angleMode); error != Error::None) {
+            ErrorMessage(error, work);
+            return Error::Quadratic;
         }
-        values[k] = text::parseDecimal(value);
+        values[k] = text::parseDecimal(value.view());
     }
     const double qa = values[0];
     const double qb = values[1];
     const double qc = values[2];
     // Without the square term there is no quadratic equation, and both roots would divide by zero.
     if (qa == 0) {
-        ErrorMessage(kErrDivideByZero, work);
-        return kErrQuadratic;
+        ErrorMessage(Error::DivideByZero, work);
+        return Error::Quadratic;
     }
     double first = 0;
     double second = 0;
@@ -87,12 +87,15 @@ int SolveQuadratic(std::string& work, std::string& result, int angleMode)
     }
     const auto rootText = [](double root) {
         // + 0.0 turns a root of -0 into 0.
-        std::string printed = text::format("%.15g", root + 0.0);
-        return printed.empty() || chars::isLetter(printed.back()) ? std::string(errorText(kErrComplex)) : printed;
+        detail::NumberText printed;
+        detail::printGeneral(root + 0.0, 15, printed);
+        // A root that prints as a number too large to read back is no more real than "inf".
+        const bool real = !chars::isLetter(printed.back()) && std::isfinite(text::parseDecimal(printed.view()));
+        return std::string(real ? printed.view() : errorText(Error::Complex));
     };
     result = rootText(first);
     work = rootText(second);
-    return 0;
+    return Error::None;
 }
 
 } // namespace expr

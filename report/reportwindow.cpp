@@ -1,5 +1,6 @@
 #include "report/reportwindow.h"
 
+#include "app/dialogfont.h"
 #include "app/textconv.h"
 #include "brevant/config.h"
 #include "data/strings.h"
@@ -71,6 +72,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent)
     setModal(false);
     // Caption and close box only: the window has the size the main window gives it.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The report's heading and data lines fit the window's width in the font it was drawn for.
+    setFont(dialogFont());
     buildUi();
 }
 

@@ -1,21 +1,49 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building and testing Brevant need are installed. As root it installs
-# the missing ones with apt-get; otherwise it prints the exact apt-get line to run and fails.
-# `scripts/deps.sh fuzz` adds what the fuzz targets need: clang and its runtimes (libFuzzer, the sanitizers).
+# Makes sure the Debian packages that one command of the project needs are installed:
+#   scripts/deps.sh run       build and start the programs (./run.sh)
+#   scripts/deps.sh test      build everything and run the tests (./test.sh), the default
+#   scripts/deps.sh package   build the .deb (scripts/package.sh)
+#   scripts/deps.sh fuzz      build and run the fuzz targets (scripts/fuzz.sh): clang with libFuzzer
+#   scripts/deps.sh ci        all of these and what CI checks besides (.ci/run)
+# As root it installs the missing ones with apt-get; otherwise it prints the exact apt-get line to run and
+# fails.
 set -euo pipefail
 
-packages=(
+run=(
   cmake g++ make
-  libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev fonts-liberation
-  locales-all
-  python3 python3-numpy
   xdg-utils  # xdg-open: Online Help opens its page in the desktop's browser
 )
-if [ "${1:-}" = fuzz ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+test=(
+  "${run[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales-all
+  python3 python3-numpy
+  groff-base desktop-file-utils appstream  # the manual pages, the desktop entry and the metainfo are checked
+)
+package=(
+  "${run[@]}"
+  dpkg-dev file  # CPack computes the package's dependencies with dpkg-shlibdeps
+)
+fuzz=(
+  "${test[@]}"
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers' runtimes
+)
+ci=(
+  "${test[@]}" "${package[@]}" "${fuzz[@]}"
+  clang-format
+  man-db  # man -w finds the installed manual pages
+)
+
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  ci) packages=("${ci[@]}") ;;
+  *) echo "usage: scripts/deps.sh [run|test|package|fuzz|ci]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -352,6 +352,38 @@ TEST_F(Form, NameChoiceList)
     EXPECT_EQ(form.compound().name.view().size(), 61u);
 }
 
+TEST_F(Form, NameChoiceListOpensWithTheNameAndEnterKeepsWhatWasTyped)
+{
+    enterFormula("CH3COOH");
+    form.toggleReport();
+    const std::string tableName = form.compound().name.str();
+    ASSERT_FALSE(tableName.empty());
+
+    // Opening the list and leaving it with what its field shows changes nothing.
+    form.openNameList();
+    EXPECT_EQ(at(Control::NameChoiceList).text, tableName);
+    form.chooseName(at(Control::NameChoiceList).text);
+    EXPECT_EQ(form.compound().name.view(), tableName);
+
+    // A typed (or picked) name and Enter: the name is taken, the line and the report show it.
+    form.openNameList();
+    form.typeText(Control::NameChoiceList, "My vinegar");
+    const app::Effects effects = form.enter(static_cast<int>(Control::NameChoiceList));
+    EXPECT_EQ(form.compound().name.view(), "My vinegar");
+    EXPECT_EQ(at(Control::CompoundLine).text, "  My vinegar ");
+    EXPECT_TRUE(at(Control::CompoundLine).visible);
+    EXPECT_FALSE(at(Control::NameChoiceList).visible);
+    EXPECT_TRUE(effects.reportChanged);
+    EXPECT_NE(form.report().find("Name: My vinegar"), std::string::npos);
+    // Enter moves on from the "Show Lab Report" button, where the accepted list sends the focus.
+    EXPECT_EQ(effects.focus, form.nextFocus(static_cast<int>(Control::ShowReportButton), false));
+
+    // Without a compound the list opens empty.
+    form.newProblem();
+    form.openNameList();
+    EXPECT_EQ(at(Control::NameChoiceList).text, "");
+}
+
 TEST_F(Form, InputLineTooLong)
 {
     form.typeText(Control::InputLine, "NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -12,7 +13,7 @@ protected:
     int enter(const std::string& typed)
     {
         state.input = typed;
-        return expr::EvaluateInput(state);
+        return expr::EvaluateInput(state).code();
     }
 
     expr::EngineState state;
@@ -21,8 +22,8 @@ protected:
 TEST_F(Session, StartsWithEverySettingZero)
 {
     const expr::EngineState fresh;
-    EXPECT_EQ(fresh.angleMode, 0);
-    EXPECT_EQ(fresh.numberFormat, 0);
+    EXPECT_EQ(fresh.angleMode, expr::AngleMode::Radians);
+    EXPECT_EQ(fresh.numberFormat, expr::NumberFormat::General);
     EXPECT_EQ(fresh.digits, 0);
     EXPECT_EQ(fresh.grouping, 0);
     EXPECT_EQ(fresh.tokenStyle, 0);
@@ -46,7 +47,7 @@ TEST_F(Session, AnEmptyLineClearsTheTextsButKeepsMemoryAndSettings)
         EXPECT_EQ(state.display, "");
     }
     EXPECT_EQ(state.memory, "5");
-    EXPECT_EQ(state.angleMode, expr::kDegrees);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Degrees);
 }
 
 TEST_F(Session, ContinuesFromThePreviousAnswer)
@@ -109,11 +110,11 @@ TEST_F(Session, SettingCommandsChangeTheSettingsAndReformatTheAnswer)
         EXPECT_EQ(state.result, "0.666666666666667");
     }
     EXPECT_EQ(enter("#Deg"), 9);
-    EXPECT_EQ(state.angleMode, expr::kDegrees);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Degrees);
     EXPECT_EQ(enter("#grad"), 9);
-    EXPECT_EQ(state.angleMode, expr::kGrads);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Grads);
     EXPECT_EQ(enter("#rad"), 9);
-    EXPECT_EQ(state.angleMode, expr::kRadians);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Radians);
     EXPECT_EQ(enter("#fun1"), 9);
     EXPECT_EQ(state.tokenStyle, 1);
     EXPECT_EQ(enter("sqrt(4)"), 1);
@@ -133,6 +134,44 @@ TEST_F(Session, SettingCommandsChangeTheSettingsAndReformatTheAnswer)
     EXPECT_LE(state.display.size(), expr::kMaxDisplayLength);
     EXPECT_EQ(enter("#xyz"), -1);
     EXPECT_EQ(state.display, "Unknown # command");
+}
+
+TEST_F(Session, TellsWhatEachLineWasApartWhereTheOldNumberCouldNot)
+{
+    using Outcome = expr::Evaluation::Outcome;
+    struct Case {
+        const char* typed;
+        Outcome outcome;
+        expr::InputKind kind;
+        expr::Error error;
+        std::int32_t number;
+        int code;
+    };
+    const Case cases[] = {
+        {"", Outcome::Empty, expr::InputKind::NumbersOnly, expr::Error::None, 0, 0},
+        {"#0", Outcome::CommandNumber, expr::InputKind::SettingCommand, expr::Error::None, 0, 0}, // not empty
+        {"2+3", Outcome::Value, expr::InputKind::NumbersOnly, expr::Error::None, 0, 0},
+        {"#9", Outcome::CommandNumber, expr::InputKind::SettingCommand, expr::Error::None, 9, 9},
+        {"#deg", Outcome::Setting, expr::InputKind::SettingCommand, expr::Error::None, 0, 9},
+        {"sin(90)", Outcome::Value, expr::InputKind::Functions, expr::Error::None, 0, 1},
+        {"NaCl", Outcome::Value, expr::InputKind::Elements, expr::Error::None, 0, 2},
+        {"x^2-4", Outcome::Value, expr::InputKind::Quadratic, expr::Error::None, 0, 4},
+        {"1/0", Outcome::Failed, expr::InputKind::NumbersOnly, expr::Error::DivideByZero, 0, -1},
+        {"#-1", Outcome::Failed, expr::InputKind::NumbersOnly, expr::Error::UnknownCommand, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.input = c.typed;
+        const auto evaluation = expr::EvaluateInput(state);
+        EXPECT_EQ(evaluation.outcome, c.outcome);
+        if (c.outcome == Outcome::Value) {
+            EXPECT_EQ(evaluation.kind, c.kind);
+        }
+        EXPECT_EQ(evaluation.error, c.error);
+        EXPECT_EQ(evaluation.number, c.number);
+        EXPECT_EQ(evaluation.code(), c.code);
+        EXPECT_EQ(evaluation.failed(), c.outcome == Outcome::Failed);
+    }
 }
 
 TEST_F(Session, KeepsANumberInMemory)
@@ -165,6 +204,15 @@ TEST_F(Session, KeepsANumberInMemory)
     EXPECT_EQ(enter("#mem+"), -1); // a message cannot be added
     EXPECT_EQ(state.display, "Previous answer isn't number");
     EXPECT_EQ(state.memory, "12");
+
+    // After an empty line the result is empty: "12+" (or "12+-") lacks its second operand.
+    for (const char* command : {"#mem+", "#mem-"}) {
+        SCOPED_TRACE(command);
+        enter("");
+        EXPECT_EQ(enter(command), -1);
+        EXPECT_EQ(state.display, "Incorrect syntax");
+        EXPECT_EQ(state.memory, "12");
+    }
 }
 
 TEST_F(Session, GivesBackTheTypedLineAfterAnUnknownSymbol)
@@ -220,6 +268,19 @@ TEST_F(Session, RefusesLinesThatDoNotFitTheInputField)
     // A NUL ends the line, as it ends a C string.
     EXPECT_EQ(enter(std::string("2+3\0+4", 6)), 0);
     EXPECT_EQ(state.display, "5");
+
+    // Texts that would outgrow the field on the way are refused as they were, never left longer than it.
+    std::string logarithms;
+    for (int k = 0; k < 128; ++k)
+        logarithms += "ln"; // 256 characters, 512 as tokens
+    EXPECT_EQ(enter(logarithms), -1);
+    EXPECT_EQ(state.display, "Expression is too long");
+    EXPECT_EQ(state.input, logarithms);
+    enter("12345.678");
+    const std::string continued = std::string(505, '1') + "+"; // the answer would make it 515 characters
+    EXPECT_EQ(enter(continued), -1);
+    EXPECT_EQ(state.display, "Expression is too long");
+    EXPECT_EQ(state.input, continued);
 
     // An equation that cannot show its " = 0" is too long to solve.
     const std::string equation = "x^2+" + std::string(503, '0');

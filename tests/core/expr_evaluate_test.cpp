@@ -16,7 +16,7 @@ struct Outcome {
 Outcome evaluate(const char* typed, expr::EngineState state = {})
 {
     state.input = typed;
-    const int code = expr::EvaluateInput(state);
+    const int code = expr::EvaluateInput(state).code();
     return {code, state.result, state.display};
 }
 
@@ -109,7 +109,12 @@ TEST(EvaluateInput, ReportsEachFaultWithItsMessage)
         {"acoth(0.5)", "<Infinite number>"},
         {"acosh(0.5)", "<Infinite number>"},
         {"coth(0)", "<Indeterminate number>"},
+        {"csc(0)", "<Indeterminate number>"}, // 1/sin(0) is infinite, not a rounding artefact
+        {"cosec(0)", "<Indeterminate number>"},
+        {"-cosec(0)", "<Indeterminate number>"},
         {"exp(1000)", "<Indeterminate number>"},
+        {"1.7976931348623157e308", "<Indeterminate number>"}, // prints as a number too large to read back
+        {"-1.7976931348623157e308", "<Indeterminate number>"},
         {"sin+1", "Missing function argument"},
         {"rand(0.5)", "Cannot divide by zero!"},
         {"ran(-0.9)", "Cannot divide by zero!"},
@@ -149,40 +154,44 @@ TEST(EvaluateInput, ReportsEachFaultWithItsMessage)
 TEST(EvaluateInput, WorksTrigonometryInTheChosenAngleUnit)
 {
     struct Case {
-        int angleMode;
+        expr::AngleMode angleMode;
         const char* typed;
         const char* result;
     };
     const Case cases[] = {
-        {expr::kDegrees, "sin(180)", "0"},
-        {expr::kDegrees, "sin(-180)", "0"},
-        {expr::kDegrees, "sin(540)", "0"},
-        {expr::kDegrees, "sin(30)", "0.5"},
-        {expr::kDegrees, "cos(90)", "0"},
-        {expr::kDegrees, "cos(-270)", "0"},
-        {expr::kDegrees, "cos(60)", "0.5"},
-        {expr::kDegrees, "tan(90)", "<Infinite number>"},
-        {expr::kDegrees, "tan(-90)", "<Infinite number>"},
-        {expr::kDegrees, "tan(180)", "0"},
-        {expr::kDegrees, "tg(45)", "1"},
-        {expr::kDegrees, "cot(90)", "0"},
-        {expr::kDegrees, "cot(0)", "<Infinite number>"},
-        {expr::kDegrees, "ctg(180)", "<Infinite number>"},
-        {expr::kDegrees, "sec(90)", "<Infinite number>"},
-        {expr::kDegrees, "cosec(180)", "<Infinite number>"},
-        {expr::kDegrees, "sec(60)", "2"},
-        {expr::kDegrees, "asin(1)", "90"},
-        {expr::kDegrees, "acos(0)", "90"},
-        {expr::kDegrees, "atan(1)", "45"},
-        {expr::kDegrees, "acot(1)", "45"},
-        {expr::kDegrees, "asec(2)", "60"},
-        {expr::kDegrees, "acsc(2)", "30"},
-        {expr::kGrads, "sin(100)", "1"},
-        {expr::kGrads, "asin(1)", "100"},
-        {expr::kRadians, "sin(pi)", "0"},
-        {expr::kRadians, "cos(pi/2)", "0"},
-        {expr::kRadians, "asin(1)", "1.5707963267949"},
-        {expr::kDegrees, "sinh(1)", "1.1752011936438"}, // hyperbolic functions ignore the angle unit
+        {expr::AngleMode::Degrees, "sin(180)", "0"},
+        {expr::AngleMode::Degrees, "sin(-180)", "0"},
+        {expr::AngleMode::Degrees, "sin(540)", "0"},
+        {expr::AngleMode::Degrees, "sin(30)", "0.5"},
+        {expr::AngleMode::Degrees, "cos(90)", "0"},
+        {expr::AngleMode::Degrees, "cos(-270)", "0"},
+        {expr::AngleMode::Degrees, "cos(60)", "0.5"},
+        {expr::AngleMode::Degrees, "tan(90)", "<Infinite number>"},
+        {expr::AngleMode::Degrees, "tan(-90)", "<Infinite number>"},
+        {expr::AngleMode::Degrees, "tan(180)", "0"},
+        {expr::AngleMode::Degrees, "tg(45)", "1"},
+        {expr::AngleMode::Degrees, "cot(90)", "0"},
+        {expr::AngleMode::Degrees, "cot(0)", "<Infinite number>"},
+        {expr::AngleMode::Degrees, "ctg(180)", "<Infinite number>"},
+        {expr::AngleMode::Degrees, "sec(90)", "<Infinite number>"},
+        {expr::AngleMode::Degrees, "cosec(180)", "<Infinite number>"},      // sin is 1.2e-16 there, not 0
+        {expr::AngleMode::Degrees, "cosec(360)", "<Indeterminate number>"}, // one turn reduces to exactly 0
+        {expr::AngleMode::Degrees, "csc(0)", "<Indeterminate number>"},
+        {expr::AngleMode::Grads, "cosec(200)", "<Infinite number>"},
+        {expr::AngleMode::Radians, "sec(pi/2)", "<Infinite number>"},
+        {expr::AngleMode::Degrees, "sec(60)", "2"},
+        {expr::AngleMode::Degrees, "asin(1)", "90"},
+        {expr::AngleMode::Degrees, "acos(0)", "90"},
+        {expr::AngleMode::Degrees, "atan(1)", "45"},
+        {expr::AngleMode::Degrees, "acot(1)", "45"},
+        {expr::AngleMode::Degrees, "asec(2)", "60"},
+        {expr::AngleMode::Degrees, "acsc(2)", "30"},
+        {expr::AngleMode::Grads, "sin(100)", "1"},
+        {expr::AngleMode::Grads, "asin(1)", "100"},
+        {expr::AngleMode::Radians, "sin(pi)", "0"},
+        {expr::AngleMode::Radians, "cos(pi/2)", "0"},
+        {expr::AngleMode::Radians, "asin(1)", "1.5707963267949"},
+        {expr::AngleMode::Degrees, "sinh(1)", "1.1752011936438"}, // hyperbolic functions ignore the angle unit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -221,7 +230,7 @@ TEST(EvaluateFlat, TrimsFloatingPointNoiseFromTheFinalValue)
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
         std::string flat = text;
-        EXPECT_EQ(expr::EvaluateFlat(flat, expr::kRadians), 0);
+        EXPECT_EQ(expr::EvaluateFlat(flat, expr::AngleMode::Radians), expr::Error::None);
         EXPECT_EQ(flat, value);
     }
 }
@@ -245,6 +254,9 @@ TEST(SolveQuadratic, GivesBothRootsOrSaysWhyNot)
         {"-x^2+4", "2", "-2", 4},
         {"x^2", "0", "0", 4},
         {"x^2+(1+1)x", "0", "-2", 4},
+        // -b/a is finite but prints as -1.79769313486232e+308, which is no number to read back.
+        {"9.99999999999997e-301x^2+1.79769313486231e8x", "0", "<Complex number>", 4},
+        {"9.99999999999997e-301x^2+1.7976931348623e8x", "0", "-1.79769313486231e+308", 4},
         {"0x^2+2x+1", "Error in quadratic equation", "Cannot divide by zero!", -1},
         {"x^2+(1", "Error in quadratic equation", "Missing right bracket ')'", -1},
     };
@@ -252,7 +264,7 @@ TEST(SolveQuadratic, GivesBothRootsOrSaysWhyNot)
         SCOPED_TRACE(c.typed);
         expr::EngineState state;
         state.input = c.typed;
-        EXPECT_EQ(expr::EvaluateInput(state), c.code);
+        EXPECT_EQ(expr::EvaluateInput(state).code(), c.code);
         EXPECT_EQ(state.result, c.first);
         EXPECT_EQ(state.work, c.second);
         EXPECT_EQ(state.input.substr(state.input.size() - 4), " = 0");
@@ -263,29 +275,29 @@ TEST(FormatDisplay, FormatsByTheSettings)
 {
     struct Case {
         const char* result;
-        int format;
+        expr::NumberFormat format;
         int digits;
         int grouping;
         int comma;
         const char* display;
     };
     const Case cases[] = {
-        {"18.01528", expr::kFixedFormat, 3, 0, 0, "18.015"},
-        {"18.01528", expr::kFixedFormat, 0, 0, 0, "18"},
-        {"18.01528", expr::kScientificFormat, 2, 0, 0, "1.80e+001"},
-        {"18.01528", expr::kGeneralFormat, 2, 0, 0, "18.01528"},
-        {"1234567.891", expr::kGeneralFormat, 0, 1, 0, "1 234 567.891"},
-        {"1234567.891", expr::kFixedFormat, 3, 1, 0, "1 234 567.891"},
-        {"-1234.56789", expr::kFixedFormat, 5, 1, 1, "-1 234,567 89"},
-        {"123", expr::kFixedFormat, 0, 1, 0, "123"},
-        {"1e030", expr::kFixedFormat, 3, 0, 0, "1.000e+030"}, // fixed would be longer than 24 characters
-        {"1e030", expr::kFixedFormat, 3, 1, 0, "1.000e+030"},
-        {"123456.5", expr::kScientificFormat, 4, 1, 0, "1.234 6e+005"},
-        {"1e-005", expr::kFixedFormat, 3, 0, 0, "0.000"},
-        {"0.5", expr::kFixedFormat, -1, 0, 0, "0.500000"}, // a negative precision is no precision
-        {"<Complex number>", expr::kFixedFormat, 3, 1, 0, "<Complex number>"},
-        {"n! must be from 0 to 170", expr::kFixedFormat, 3, 0, 0, "n! must be from 0 to 170"},
-        {"", expr::kFixedFormat, 3, 0, 0, ""},
+        {"18.01528", expr::NumberFormat::Fixed, 3, 0, 0, "18.015"},
+        {"18.01528", expr::NumberFormat::Fixed, 0, 0, 0, "18"},
+        {"18.01528", expr::NumberFormat::Scientific, 2, 0, 0, "1.80e+001"},
+        {"18.01528", expr::NumberFormat::General, 2, 0, 0, "18.01528"},
+        {"1234567.891", expr::NumberFormat::General, 0, 1, 0, "1 234 567.891"},
+        {"1234567.891", expr::NumberFormat::Fixed, 3, 1, 0, "1 234 567.891"},
+        {"-1234.56789", expr::NumberFormat::Fixed, 5, 1, 1, "-1 234,567 89"},
+        {"123", expr::NumberFormat::Fixed, 0, 1, 0, "123"},
+        {"1e030", expr::NumberFormat::Fixed, 3, 0, 0, "1.000e+030"}, // fixed would be longer than 24 characters
+        {"1e030", expr::NumberFormat::Fixed, 3, 1, 0, "1.000e+030"},
+        {"123456.5", expr::NumberFormat::Scientific, 4, 1, 0, "1.234 6e+005"},
+        {"1e-005", expr::NumberFormat::Fixed, 3, 0, 0, "0.000"},
+        {"0.5", expr::NumberFormat::Fixed, -1, 0, 0, "0.500000"}, // a negative precision is no precision
+        {"<Complex number>", expr::NumberFormat::Fixed, 3, 1, 0, "<Complex number>"},
+        {"n! must be from 0 to 170", expr::NumberFormat::Fixed, 3, 0, 0, "n! must be from 0 to 170"},
+        {"", expr::NumberFormat::Fixed, 3, 0, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
@@ -304,7 +316,7 @@ TEST(FormatDisplay, KeepsHugeDigitCountsWithinTheDisplayField)
 {
     expr::EngineState state;
     state.result = "-1.5e-300";
-    state.numberFormat = expr::kFixedFormat;
+    state.numberFormat = expr::NumberFormat::Fixed;
     state.digits = 2147483647;
     state.grouping = 1;
     expr::FormatDisplay(state);

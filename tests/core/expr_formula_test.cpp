@@ -36,51 +36,55 @@ TEST(ElementTable, HoldsTheWeightTextsAsWrittenAndNoOtherSymbols)
 
 TEST(FixElementCase, RepairsTypedSymbolsAndRaisesTheKind)
 {
+    using K = expr::InputKind;
     struct Case {
         const char* typed;
-        int kind;
+        expr::InputKind kind;
         const char* repaired;
-        int newKind;
+        expr::InputKind newKind;
     };
     const Case cases[] = {
-        {"nacl", 1, "NaCl", 3},
-        {"NACL", 2, "NaCl", 2},
-        {"NaCl", 2, "NaCl", 2},
-        {"co", 1, "CO", 3},
-        {"Co", 2, "Co", 2},
-        {"no", 1, "NO", 3},
-        {"po", 1, "PO", 3},
-        {"hf", 1, "HF", 3},
-        {"cs", 1, "CS", 3},
-        {"sc", 1, "SC", 3},
-        {"hcl", 1, "HCl", 3},
-        {"HCL", 2, "HCl", 2},
-        {"kmno4", 1, "KMnO4", 3},
-        {"KMNO4", 2, "KmNO4", 2},
-        {"MG", 2, "Mg", 2},
-        {"ZN", 2, "zN", 2},
-        {"MN", 2, "mN", 2},
-        {"2eo", 2, "2Eo", 2},
-        {"2e-3", 0, "2e-3", 0},
-        {"1e5+ne", 1, "1e5+Ne", 3},
-        {"Xx", 2, "Xx", 2},
-        {"H2SO4(aq)", 1, "H2SO4(Aq)", 3},
-        {"x^2+2x+1", 4, "x^2+2x+1", 4},
-        {"CuSO4x5H2O", 2, "CuSO4x5H2O", 2},
-        {"caj", 1, "CaJ", 3},
-        {"jq", 2, "jQ", 2},
-        {"fecl3", 1, "FeCl3", 3},
-        {":22;(30)", 1, ":22;(30)", 1},
-        {"cuso4+5h2o", 1, "CuSO4+5H2O", 3},
+        {"nacl", K::Functions, "NaCl", K::FunctionsAndElements},
+        {"NACL", K::Elements, "NaCl", K::Elements},
+        {"NaCl", K::Elements, "NaCl", K::Elements},
+        {"co", K::Functions, "CO", K::FunctionsAndElements},
+        {"Co", K::Elements, "Co", K::Elements},
+        {"no", K::Functions, "NO", K::FunctionsAndElements},
+        {"po", K::Functions, "PO", K::FunctionsAndElements},
+        {"hf", K::Functions, "HF", K::FunctionsAndElements},
+        {"cs", K::Functions, "CS", K::FunctionsAndElements},
+        {"sc", K::Functions, "SC", K::FunctionsAndElements},
+        {"hcl", K::Functions, "HCl", K::FunctionsAndElements},
+        {"HCL", K::Elements, "HCl", K::Elements},
+        {"kmno4", K::Functions, "KMnO4", K::FunctionsAndElements},
+        {"KMNO4", K::Elements, "KmNO4", K::Elements},
+        {"MG", K::Elements, "Mg", K::Elements},
+        {"ZN", K::Elements, "zN", K::Elements},
+        {"MN", K::Elements, "mN", K::Elements},
+        {"2eo", K::Elements, "2Eo", K::Elements},
+        {"2e-3", K::NumbersOnly, "2e-3", K::NumbersOnly},
+        {"1e5+ne", K::Functions, "1e5+Ne", K::FunctionsAndElements},
+        {"Xx", K::Elements, "Xx", K::Elements},
+        {"H2SO4(aq)", K::Functions, "H2SO4(Aq)", K::FunctionsAndElements},
+        {"x^2+2x+1", K::Quadratic, "x^2+2x+1", K::Quadratic},
+        {"CuSO4x5H2O", K::Elements, "CuSO4x5H2O", K::Elements},
+        {"caj", K::Functions, "CaJ", K::FunctionsAndElements},
+        {"jq", K::Elements, "jQ", K::Elements},
+        {"fecl3", K::Functions, "FeCl3", K::FunctionsAndElements},
+        {":22;(30)", K::Functions, ":22;(30)", K::Functions},
+        {"cuso4+5h2o", K::Functions, "CuSO4+5H2O", K::FunctionsAndElements},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         std::string text = c.typed;
-        EXPECT_EQ(expr::FixElementCase(text, c.kind), c.newKind);
+        auto kind = c.kind;
+        EXPECT_EQ(expr::FixElementCase(text, kind), expr::Error::None);
+        EXPECT_EQ(kind, c.newKind);
         EXPECT_EQ(text, c.repaired);
     }
     std::string tooLong(510, 'H');
-    EXPECT_EQ(expr::FixElementCase(tooLong, 2), expr::kErrTooLong);
+    auto kind = expr::InputKind::Elements;
+    EXPECT_EQ(expr::FixElementCase(tooLong, kind), expr::Error::TooLong);
 }
 
 TEST(FormulaToExpression, RewritesFormulasAsSumsOfProducts)
@@ -113,12 +117,12 @@ TEST(FormulaToExpression, RewritesFormulasAsSumsOfProducts)
     for (const auto& [formula, expression] : cases) {
         SCOPED_TRACE(formula);
         std::string work = formula;
-        EXPECT_EQ(expr::FormulaToExpression(work), 0);
+        EXPECT_EQ(expr::FormulaToExpression(work), expr::Error::None);
         EXPECT_EQ(work, expression);
     }
     // 400 symbols fit the work field, their sum does not.
     std::string many(400, 'H');
-    EXPECT_EQ(expr::FormulaToExpression(many), expr::kErrTooLong);
+    EXPECT_EQ(expr::FormulaToExpression(many), expr::Error::TooLong);
 }
 
 TEST(SubstituteSymbols, WritesWeightsAndValuesOrStopsAtTheFirstFault)
@@ -128,22 +132,22 @@ TEST(SubstituteSymbols, WritesWeightsAndValuesOrStopsAtTheFirstFault)
         const char* display;
         const char* memory;
         const char* expected; // the new work text, or the unchanged one after an error
-        int code;
+        expr::Error code;
     };
     const Case cases[] = {
-        {"H*2+O", "", "", "1.00794*2+15.9994", 0},
-        {"1e-3*Na", "", "", "1e-3*22.98976928", 0},
-        {":61;*2", "", "", "3.1415926535897932*2", 0},
-        {":62;-2", "1 234,5", "", "1234.5+-2", 0},
-        {":63;+1", "", "-7.5", "-7.5+1", 0},
-        {":22;:61;", "", "", ":22;3.1415926535897932", 0},
-        {"Km+N", "", "", "Km+N", expr::kErrUnknownElement},
-        {"z+N", "", "", "z+N", expr::kErrSyntax},
-        {"Na+x", "", "", "Na+x", expr::kErrSyntax},
-        {":62;", "", "", ":62;", expr::kErrPreviousAnswer},
-        {":62;", "<Complex number>", "", ":62;", expr::kErrPreviousAnswer},
-        {":63;", "5", "", ":63;", expr::kErrNoMemory},
-        {":63;", "5", "No number", ":63;", expr::kErrNoMemory},
+        {"H*2+O", "", "", "1.00794*2+15.9994", expr::Error::None},
+        {"1e-3*Na", "", "", "1e-3*22.98976928", expr::Error::None},
+        {":61;*2", "", "", "3.1415926535897932*2", expr::Error::None},
+        {":62;-2", "1 234,5", "", "1234.5+-2", expr::Error::None},
+        {":63;+1", "", "-7.5", "-7.5+1", expr::Error::None},
+        {":22;:61;", "", "", ":22;3.1415926535897932", expr::Error::None},
+        {"Km+N", "", "", "Km+N", expr::Error::UnknownElement},
+        {"z+N", "", "", "z+N", expr::Error::Syntax},
+        {"Na+x", "", "", "Na+x", expr::Error::Syntax},
+        {":62;", "", "", ":62;", expr::Error::PreviousAnswer},
+        {":62;", "<Complex number>", "", ":62;", expr::Error::PreviousAnswer},
+        {":63;", "5", "", ":63;", expr::Error::NoMemory},
+        {":63;", "5", "No number", ":63;", expr::Error::NoMemory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.work);
@@ -155,7 +159,7 @@ TEST(SubstituteSymbols, WritesWeightsAndValuesOrStopsAtTheFirstFault)
     std::string many = "H";
     for (int k = 1; k < 100; ++k)
         many += "+H";
-    EXPECT_EQ(expr::SubstituteSymbols(many, "", ""), expr::kErrTooLong);
+    EXPECT_EQ(expr::SubstituteSymbols(many, "", ""), expr::Error::TooLong);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(RequestFormulaMass, EveryTableFormulaFindsItsOwnCompound)
         const auto& row = rows[static_cast<std::size_t>(i)];
         SCOPED_TRACE(row.formula.str());
         const auto mass = expr::RequestFormulaMass(state, row.formula.view());
-        EXPECT_GE(mass.code, 0);
+        EXPECT_FALSE(mass.evaluation.failed());
         EXPECT_EQ(mass.display, text::format("%.3f", row.formulaWeight));
         EXPECT_EQ(mass.lookupKey, row.formulaWeight);
 
@@ -76,7 +76,7 @@ TEST(RequestFormulaMass, PreparesTheLineAsTheMainWindowDoes)
         EXPECT_EQ(mass.input, c.input);
         EXPECT_EQ(mass.display, c.display);
         EXPECT_EQ(mass.result, c.result);
-        EXPECT_EQ(state.numberFormat, expr::kFixedFormat);
+        EXPECT_EQ(state.numberFormat, expr::NumberFormat::Fixed);
         EXPECT_EQ(state.digits, 3);
     }
 }
@@ -85,12 +85,12 @@ TEST(RequestFormulaMass, ReadsTheTwoNumbersAndGivesZeroAfterAnError)
 {
     auto state = inputLineState();
     auto mass = expr::RequestFormulaMass(state, "H2O");
-    EXPECT_EQ(mass.code, 2);
+    EXPECT_EQ(mass.evaluation.code(), 2);
     EXPECT_EQ(mass.lookupKey, 18.015);
     EXPECT_EQ(mass.molarMass, 18.01528);
 
     mass = expr::RequestFormulaMass(state, "Xx");
-    EXPECT_EQ(mass.code, -1);
+    EXPECT_EQ(mass.evaluation.code(), -1);
     EXPECT_EQ(mass.lookupKey, 0);
     EXPECT_EQ(mass.molarMass, 0);
 
@@ -116,7 +116,7 @@ TEST(RequestFormulaMass, ASettingCommandWeighsNothing)
         EXPECT_EQ(mass.molarMass, 0) << line;
     }
     // The settings still take effect for the lines that follow.
-    EXPECT_EQ(state.angleMode, 1);
+    EXPECT_EQ(state.angleMode, expr::AngleMode::Degrees);
     EXPECT_EQ(expr::RequestFormulaMass(state, "KCl").lookupKey, 74.551);
 }
 

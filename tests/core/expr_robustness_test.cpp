@@ -95,6 +95,10 @@ std::vector<std::string> hostileInputs()
     brackets += "1";
     brackets.append(250, ')');
     inputs.push_back(brackets);
+    std::string logarithms;
+    while (logarithms.size() < 256)
+        logarithms += "ln"; // tokens are longer than the names: the encoded text outgrows the input field
+    inputs.push_back(logarithms);
     std::string thirds;
     while (thirds.size() < 500)
         thirds += "1/3+";
@@ -117,14 +121,14 @@ TEST(EngineRobustness, HostileLinesEndInAValueOrAMessage)
     expr::EngineState plain;
     expr::EngineState marked;
     marked.tokenStyle = 1;
-    marked.numberFormat = expr::kFixedFormat;
+    marked.numberFormat = expr::NumberFormat::Fixed;
     marked.digits = 3;
     marked.grouping = 1;
     for (auto* state : {&plain, &marked}) {
         for (const auto& input : hostileInputs()) {
             SCOPED_TRACE(input.substr(0, 60));
             state->input = input;
-            const int code = expr::EvaluateInput(*state);
+            const int code = expr::EvaluateInput(*state).code();
             expectSound(*state);
             if (code == -1) {
                 EXPECT_FALSE(state->display.empty());
@@ -149,7 +153,7 @@ TEST(EngineRobustness, RandomBytesAndSettingsNeverBreakTheState)
         }
         SCOPED_TRACE(input);
         state.input = input;
-        const int code = expr::EvaluateInput(state);
+        const int code = expr::EvaluateInput(state).code();
         expectSound(state);
         if (code == -1) {
             EXPECT_FALSE(state.display.empty());
@@ -159,7 +163,7 @@ TEST(EngineRobustness, RandomBytesAndSettingsNeverBreakTheState)
             state.digits = static_cast<int>(random());
             state.tokenStyle = static_cast<int>(random());
             state.grouping = 1;
-            state.numberFormat = static_cast<int>(random() % 4);
+            state.numberFormat = static_cast<expr::NumberFormat>(random() % 4);
         }
         const auto mass = expr::RequestFormulaMass(state, input.substr(0, random() % 40));
         expectSound(state);

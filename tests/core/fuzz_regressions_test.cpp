@@ -22,6 +22,16 @@ struct Finding {
     std::string_view input;
 };
 
+// 128 x "ln" as one calculator line (the engine target's first byte 0 sends every line to the calculator).
+std::string lnChain()
+{
+    std::string input(1, '\0');
+    for (int i = 0; i < 128; ++i)
+        input += "ln";
+    return input;
+}
+const std::string kLnChain = lnChain();
+
 // The controller's actions are letters: "i" types a formula and presses Enter, "d" inserts a database row
 // (two bytes), "o" clicks a radio button, "t" types into the focused edit (tests/fuzz/fuzz_controller.cpp).
 const Finding kFindings[] = {
@@ -30,6 +40,10 @@ const Finding kFindings[] = {
     {"DensityOfAnAbsurdConcentrationFitsItsField", fuzz::runController, std::string_view("d\xF4Hsst500000000", 15)},
     // Issue 11: a formula line of 1e308 showed "nan" in the form.
     {"FormulaLineOfAHugeNumber", fuzz::runController, "i1e308"},
+    // Issue 11: the formula line (first byte 0xFF) of 1.7976e308 showed "inf".
+    {"FormulaLineOfTheLargestDouble", fuzz::runEngine, "\xFF\x31.7976e308"},
+    // Issue 11: the engine's input text grew past its 509 characters.
+    {"InputTextGrowsPastItsField", fuzz::runEngine, kLnChain},
     // Issue 11: a printer resolution of 1785358954 dpi overflowed the print geometry.
     {"PrinterResolutionBeyondAnInt", fuzz::runPrintLayout,
      std::string_view("jjjjjjj\x00\x00\x00\x00\x00\x00\x00\x00jjjj xjjjjjjxjjj    x", 36)},

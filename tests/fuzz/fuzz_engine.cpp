@@ -8,7 +8,6 @@
 #include "expr/engine.h"
 #include "expr/formulamass.h"
 #include "tests/fuzz/checks.h"
-#include "tests/fuzz/knownfaults.h"
 #include "tests/fuzz/targets.h"
 
 #include <cmath>
@@ -33,26 +32,24 @@ void checkTexts(const expr::EngineState& state, std::string_view line)
         {"memory", state.memory, expr::kMaxMemoryLength},
     };
     for (const auto& field : fields) {
-        const bool knownGrowth = fuzz::kSkipEngineInputGrowth && &field.text == &state.input;
-        fuzz::require(knownGrowth || field.text.size() <= field.limit,
-                      std::string("engine text longer than its field: ") + field.name, line);
+        fuzz::require(field.text.size() <= field.limit, std::string("engine text longer than its field: ") + field.name,
+                      line);
         fuzz::require(field.text.find('\0') == std::string::npos,
                       std::string("engine text holds a NUL byte: ") + field.name, line);
     }
-    if (!fuzz::kSkipEngineNonFinite) {
-        fuzz::require(!fuzz::hasNonFiniteNumber(state.result), "engine result not finite", line);
-        fuzz::require(!fuzz::hasNonFiniteNumber(state.display), "engine display not finite", line);
-    }
+    fuzz::require(!fuzz::hasNonFiniteNumber(state.result), "engine result not finite", line);
+    fuzz::require(!fuzz::hasNonFiniteNumber(state.display), "engine display not finite", line);
 }
 
 void evaluateLine(expr::EngineState& state, std::string_view line)
 {
     state.input.assign(line);
-    const int code = expr::EvaluateInput(state);
-    // "#" and a digit returns the number typed, which may be any size.
-    const bool numberCommand =
-        state.input.size() > 1 && state.input[0] == '#' && state.input[1] >= '0' && state.input[1] <= '9';
-    fuzz::require(code >= -1 && (code <= 9 || numberCommand), "engine returned a code outside -1..9", line);
+    const expr::Evaluation evaluation = expr::EvaluateInput(state);
+    // A failure names its error and shows its message; anything else leaves no error behind.
+    fuzz::require(evaluation.failed() == (evaluation.error != expr::Error::None), "engine outcome and error disagree",
+                  line);
+    if (evaluation.failed())
+        fuzz::require(!state.result.empty() && state.result == state.display, "engine error without its message", line);
     checkTexts(state, line);
 }
 
@@ -64,10 +61,8 @@ void requestFormulaMass(expr::EngineState& state, std::string_view line, bool jo
         return;
     fuzz::require(mass.prepared.size() <= 29, "formula line read beyond 29 characters", line);
     fuzz::require(mass.prepared.find('-') == std::string::npos, "formula line keeps a '-'", line);
-    if (!fuzz::kSkipEngineNonFinite) {
-        fuzz::require(std::isfinite(mass.lookupKey), "formula lookup key not finite", line);
-        fuzz::require(std::isfinite(mass.molarMass), "molar mass not finite", line);
-    }
+    fuzz::require(std::isfinite(mass.lookupKey), "formula lookup key not finite", line);
+    fuzz::require(std::isfinite(mass.molarMass), "molar mass not finite", line);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -47,6 +48,7 @@ private slots:
     void cancelEmptiesTheResults();
     void helpLinkOpensTheAbbreviationsPage();
     void opensByItselfForAFormulaWithoutMass();
+    void isWideEnoughForItsTitle();
 };
 
 void AbbreviationsDialogTest::namesAnUnknownFormula()
@@ -223,6 +225,22 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     QVERIFY(controller.state()[Control::Volume2].text.empty());
     QVERIFY(qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume1)))->text().isEmpty());
     QCOMPARE(controller.problem().formulaWeight, 292.24);
+}
+
+void AbbreviationsDialogTest::isWideEnoughForItsTitle()
+{
+    // The window manager shortens a title that does not fit beside the caption's icon and buttons; the
+    // caption font is taken as the program's own, bold.
+    app::FormController controller;
+    ui::AbbreviationsDialog dialog(controller, kHelpPage);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Abbreviations of Chemical Compounds"));
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    const int buttons = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(dialog.width() >= QFontMetrics(caption).horizontalAdvance(dialog.windowTitle()) + buttons,
+             qPrintable(QString::number(dialog.width())));
 }
 
 QTEST_MAIN(AbbreviationsDialogTest)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -417,6 +418,50 @@ private slots:
         router->run(ui::Command::ShowDatabase);
         QVERIFY(database->isVisible());
         QVERIFY(!report->isVisible());
+    }
+
+    void hasTheMainWindowsSizeWithEveryControlWhole()
+    {
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            QCOMPARE(database->size(), window->size());
+            QCOMPARE(database->frameGeometry().top(), window->frameGeometry().top());
+            for (QWidget* child : database->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible())
+                    QVERIFY2(database->rect().contains(child->geometry()), qPrintable(child->objectName()));
+            }
+            // The legend is read whole: no line is cut short.
+            for (auto id :
+                 {DatabaseControl::DetailsLine1, DatabaseControl::DetailsLine2, DatabaseControl::DetailsLine3,
+                  DatabaseControl::DetailsLine4, DatabaseControl::DetailsLine5, DatabaseControl::DetailsLine6}) {
+                auto* line = qobject_cast<QLabel*>(database->control(id));
+                QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(),
+                         qPrintable(line->text()));
+                QVERIFY(line->fontMetrics().height() <= line->height() + 2);
+            }
+            router->run(ui::Command::ShowDatabase);
+            router->run(ui::Command::ShowDatabase);
+        }
+    }
+
+    void staysOnTheScreenWhereNeitherSideHasRoom()
+    {
+        const QRect area = window->screen()->availableGeometry();
+        const int width = window->frameGeometry().width();
+        if (area.width() >= 3 * width + 20)
+            QSKIP("the screen has room beside a centred window");
+        window->move(area.center().x() - width / 2, area.y() + 10);
+        router->run(ui::Command::ShowDatabase);
+        router->run(ui::Command::ShowDatabase);
+        QVERIFY(database->isVisible());
+        const QRect main = window->frameGeometry();
+        const QRect placed = database->frameGeometry();
+        QVERIFY2(area.contains(placed), qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
+        // Against the screen edge where it covers less of the main window.
+        const auto covered = [&main](int left) {
+            return std::max(0, std::min(left + main.width(), main.right() + 1) - std::max(left, main.left()));
+        };
+        const int least = std::min(covered(area.left()), covered(area.right() + 1 - placed.width()));
+        QCOMPARE(covered(placed.left()), least);
     }
 
     void aFormulaWithOneMatchSelectsItsRow()

@@ -1,5 +1,6 @@
 // The main window wired to its controller: what the user sees after start-up, typing, picking units and
 // modes, the focus chain, the accelerators from other windows and the Edit and Insert commands.
+#include "app/aboutdialog.h"
 #include "app/acceleratorfilter.h"
 #include "app/commandrouter.h"
 #include "app/commandtable.h"
@@ -7,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/namechoicelist.h"
 #include "app/widgettable.h"
+#include "brevant/config.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +16,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +118,29 @@ private:
     {
         typeInto(1310, formula);
         QTest::keyClick(edit(1310), Qt::Key_Return);
+    }
+
+    // Opens the Edit menu by keyboard: Alt+E, or a tap on Alt (the menu bar takes the keys) and then E.
+    bool openEditMenuByKeyboard(bool altTapped)
+    {
+        if (altTapped) {
+            // As the window system reports a tap on Alt: the press carries the modifier, the release not. The
+            // menu bar watches the window for it.
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            override.ignore();
+            QApplication::sendEvent(focused(), &override);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QApplication::sendEvent(focused(), &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QApplication::sendEvent(focused(), &release);
+            if (qobject_cast<QMenuBar*>(focused()) == nullptr)
+                return false;
+            QTest::keyClick(focused(), Qt::Key_E);
+        } else {
+            QTest::keyClick(focused(), Qt::Key_E, Qt::AltModifier);
+        }
+        return QTest::qWaitFor(
+            [this] { return QApplication::activePopupWidget() == m_window->popup(ui::MenuPopup::Edit); });
     }
 
 private slots:
@@ -274,6 +303,18 @@ private slots:
         QCOMPARE(edit(1400)->selectedText(), QString("1000"));
     }
 
+    void anOverlongLineShowsItsMessageFromTheStart()
+    {
+        enterFormula("NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters
+        QLineEdit* input = edit(1310);
+        QCOMPARE(input->text(), QString("Expression is too long !"));
+        QCOMPARE(problem().formulaWeight, 0.0);
+        // The message is wider than the field: its first letters show, the caret before them.
+        QVERIFY(input->fontMetrics().horizontalAdvance(input->text()) > input->width() - 8);
+        QCOMPARE(input->cursorPosition(), 0);
+        QVERIFY(input->rect().contains(input->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+    }
+
     void aDecimalCommaIsTakenOverAtOnce()
     {
         enterFormula("NaCl");
@@ -410,11 +451,10 @@ private slots:
         QWidget report;
         QWidget database;
         m_router->setReportWindow(&report);
-        // A companion may place itself; it is told where the main window is.
-        QRect mainFrame;
-        m_router->setDatabaseWindow(&database, [&](const QRect& frame, int gap) {
-            mainFrame = frame;
-            database.move(frame.x() + frame.width() + gap, frame.y());
+        // A companion may show itself once the router has placed it.
+        bool shownByItself = false;
+        m_router->setDatabaseWindow(&database, [&] {
+            shownByItself = true;
             database.show();
         });
         int reportChanges = 0;
@@ -430,7 +470,9 @@ private slots:
 
         QTest::keyClick(edit(1410), Qt::Key_F9);
         QVERIFY(database.isVisible());
-        QCOMPARE(mainFrame, m_window->frameGeometry());
+        QVERIFY(shownByItself);
+        QCOMPARE(database.size(), m_window->size());
+        QCOMPARE(database.pos().y(), m_window->frameGeometry().y());
         QVERIFY(!report.isVisible());
         emit m_window->popup(ui::MenuPopup::View)->aboutToShow();
         QVERIFY(m_window->actions(Command::ShowDatabase).front()->isChecked());
@@ -490,6 +532,70 @@ private slots:
         input->setSelection(1, 2);
         remove->trigger();
         QCOMPARE(input->text(), QString("N"));
+    }
+
+    void aMenuOpenedByKeyboardDoesNotEvaluateTheInputLine_data()
+    {
+        QTest::addColumn<bool>("altTapped");
+        QTest::newRow("Alt+E") << false;
+        QTest::newRow("Alt, then E") << true;
+    }
+
+    void aMenuOpenedByKeyboardDoesNotEvaluateTheInputLine()
+    {
+        QFETCH(bool, altTapped);
+        m_router->run(Command::New);
+        QTest::keyClicks(edit(1310), "KCl");
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QCOMPARE(problem().formulaWeight, 0.0);
+        QCOMPARE(edit(1401)->text(), QString());
+
+        // Esc closes the menu, a second Esc leaves the menu bar: the typed text is still there, unevaluated.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        if (focused() != edit(1310))
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(focused(), edit(1310));
+        QCOMPARE(edit(1310)->text(), QString("KCl"));
+        QCOMPARE(problem().formulaWeight, 0.0);
+        QCOMPARE(edit(1401)->text(), QString());
+
+        // Leaving the field for real after the menu trip evaluates it.
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        edit(1400)->setFocus(Qt::MouseFocusReason);
+        QVERIFY(problem().formulaWeight > 74 && problem().formulaWeight < 75);
+        QVERIFY(!edit(1401)->text().isEmpty());
+    }
+
+    void editDeleteChosenByKeyboardActsAtTheCaret_data()
+    {
+        QTest::addColumn<bool>("altTapped");
+        QTest::newRow("Alt+E") << false;
+        QTest::newRow("Alt, then E") << true;
+    }
+
+    void editDeleteChosenByKeyboardActsAtTheCaret()
+    {
+        QFETCH(bool, altTapped);
+        QLineEdit* input = edit(1310);
+        QTest::keyClicks(input, "NaCl");
+        input->setCursorPosition(3);
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(input->text(), QString("Nal"));
+        QCOMPARE(input->cursorPosition(), 2);
+
+        // A selection made before the menu opened is what goes.
+        input->setText("NaCl");
+        input->setSelection(1, 2);
+        QVERIFY(openEditMenuByKeyboard(altTapped));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(input->text(), QString("Nl"));
+        QCOMPARE(problem().formulaWeight, 0.0);
     }
 
     void insertFragmentsReplaceTheSelectionUndoably()
@@ -599,6 +705,53 @@ private slots:
         QCOMPARE(edit(1381)->text(), QString("  Table salt "));
     }
 
+    void nameChoiceListKeepsTheNameOnEnter()
+    {
+        enterFormula("CH3COOH");
+        const QString tableName = QString::fromStdString(m_router->controller().compound().name.str());
+        auto* names = m_window->nameChoiceList();
+        const auto open = [&] {
+            QTest::mouseClick(control(1382), Qt::LeftButton);
+            QVERIFY(names->isVisible());
+            QCOMPARE(focused(), names->edit());
+        };
+        // The field opens with the current name: looking and leaving changes nothing.
+        open();
+        QCOMPARE(names->edit()->text(), tableName);
+        edit(1400)->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!names->isVisible());
+        QCOMPARE(edit(1381)->text(), "  " + tableName + " ");
+
+        // A typed name and Enter; a trip to the menus by keyboard in between leaves the list open.
+        open();
+        names->edit()->selectAll();
+        QTest::keyClicks(names->edit(), "My vinegar");
+        QVERIFY(openEditMenuByKeyboard(true));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(names->isVisible());
+        QCOMPARE(focused(), names->edit());
+        QCOMPARE(m_router->controller().compound().name.view(), tableName.toStdString());
+        QTest::keyClick(names->edit(), Qt::Key_Return);
+        QVERIFY(!names->isVisible());
+        QCOMPARE(edit(1381)->text(), QString("  My vinegar "));
+        QCOMPARE(m_router->controller().compound().name, "My vinegar");
+        QCOMPARE(focused(), edit(1401)); // on from the "Show Lab Report" button, as Enter does
+
+        // A picked name and Enter.
+        open();
+        QListWidget* list = names->list();
+        const QList<QListWidgetItem*> found = list->findItems("Vinegar acid", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        QCOMPARE(names->edit()->text(), QString("Vinegar acid"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(!names->isVisible());
+        QCOMPARE(edit(1381)->text(), QString("  Vinegar acid "));
+        QCOMPARE(m_router->controller().compound().name, "Vinegar acid");
+    }
+
     void editMenuEnablingFollowsTheFocusedControl()
     {
         QMenu* menu = m_window->popup(ui::MenuPopup::Edit);
@@ -677,28 +830,15 @@ private slots:
         QTest::keyClick(edit(1310), Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(title, QString("About Brevant"));
         QVERIFY(texts.contains("Brevant"));
-        QVERIFY(texts.contains("Version: 13.09"));
-        QVERIFY(texts.contains("September 2, 2013"));
+        // The version and the day of this build, not a date of long ago.
+        QVERIFY(texts.contains(QString("Version: %1").arg(config::kVersion)));
+        QVERIFY(texts.contains(ui::aboutDateText(config::kBuildDate)));
+        QVERIFY(QRegularExpression("^Built [A-Z][a-z]+ [0-9]{1,2}, [0-9]{4}$")
+                    .match(ui::aboutDateText(config::kBuildDate))
+                    .hasMatch());
+        QCOMPARE(ui::aboutDateText("2013-09-02"), QString("Built September 2, 2013"));
+        QCOMPARE(ui::aboutDateText("2026-11-01"), QString("Built November 1, 2026"));
         QVERIFY(!m_router->topmost());
-    }
-
-    void companionWindowsGoBesideTheMainWindow_data()
-    {
-        QTest::addColumn<QRect>("main");
-        QTest::addColumn<int>("screenWidth");
-        QTest::addColumn<int>("x");
-        QTest::newRow("room on the right") << QRect(100, 50, 325, 500) << 1280 << 100 + 335;
-        QTest::newRow("right edge at 1000 of 1280") << QRect(675, 50, 325, 500) << 1280 << 675 - 335;
-        QTest::newRow("exactly 325 left") << QRect(630, 50, 325, 500) << 1280 << 630 + 335;
-        QTest::newRow("exactly 324 left") << QRect(631, 50, 325, 500) << 1280 << 631 - 335;
-    }
-
-    void companionWindowsGoBesideTheMainWindow()
-    {
-        QFETCH(QRect, main);
-        QFETCH(int, screenWidth);
-        QFETCH(int, x);
-        QCOMPARE(ui::companionPosition(main, screenWidth, 10), QPoint(x, main.y()));
     }
 
     void theMainWindowIsCentredAsAlways()

@@ -6,6 +6,7 @@
 #include "report/reportwindow.h"
 #include "tests/gui/modaldialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -75,6 +79,7 @@ private slots:
     void savesUnderASafeNameInTheChosenFolder();
     void failedSaveKeepsTheFileAndSaysSo();
     void showsTheComposedReportBesideTheMainWindow();
+    void headingAndDataLinesFitTheWindowsWidth();
 };
 
 void ReportWindowTest::showsTheBannerWithTheCaretAtTheEnd()
@@ -354,6 +359,42 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     QTest::keyClick(input, Qt::Key_F10);
     QVERIFY(report->isVisible());
     QVERIFY(!database.isVisible());
+}
+
+void ReportWindowTest::headingAndDataLinesFitTheWindowsWidth()
+{
+    ui::MainWindow window;
+    ui::CommandRouter router(window);
+    ui::ReportWindow* report = ui::attachReportWindow(router, window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* input = qobject_cast<QLineEdit*>(window.control(1310));
+    input->setFocus();
+    QTest::keyClicks(input, "CH3COOH");
+    QTest::keyClick(input, Qt::Key_Return);
+    router.run(ui::Command::ShowReport);
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->size(), window.size());
+
+    // Lines up to the length of the source data's NFPA line are headings and data: each stays one line.
+    // Paragraphs wrap.
+    QTextDocument* document = report->reportEdit()->document();
+    int oneLine = 0;
+    int wrapped = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block); // lays the block out
+        const int lines = block.layout()->lineCount();
+        if (block.text().size() <= 58) {
+            QVERIFY2(lines == 1, qPrintable(block.text()));
+            ++oneLine;
+        } else if (lines > 1) {
+            ++wrapped;
+        }
+    }
+    QVERIFY2(document->toPlainText().contains("NFPA: Health"), qPrintable(document->toPlainText()));
+    QVERIFY(oneLine > 30);
+    QVERIFY(wrapped > 5);
 }
 
 QTEST_MAIN(ReportWindowTest)
