@@ -16,6 +16,7 @@ set(expected
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/brevant/help/brevant_help/introduction.html
     usr/share/brevant/help/brevant_help/abbreviations_of_chemicals.html
+    usr/share/brevant/help/brevant_help/as_prepared.html
     usr/share/man/man1/brevant.1.gz
     usr/share/man/man1/brevant-calc.1.gz
     usr/share/bash-completion/completions/brevant-calc
