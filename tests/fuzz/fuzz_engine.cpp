@@ -61,10 +61,7 @@ void requestFormulaMass(expr::EngineState& state, std::string_view line, bool jo
         return;
     fuzz::require(mass.prepared.size() <= 29, "formula line read beyond 29 characters", line);
     fuzz::require(mass.prepared.find('-') == std::string::npos, "formula line keeps a '-'", line);
-    // Issue 11, point 11 (engine), not yet mended: a display rounded to its three decimals can read back
-    // infinite ("1.798e+308" for 1.7976e308) while the value itself is finite. Skipped until it is.
-    const bool knownRoundedDisplayOverflow = std::isinf(mass.lookupKey) && std::isfinite(mass.molarMass);
-    fuzz::require(std::isfinite(mass.lookupKey) || knownRoundedDisplayOverflow, "formula lookup key not finite", line);
+    fuzz::require(std::isfinite(mass.lookupKey), "formula lookup key not finite", line);
     fuzz::require(std::isfinite(mass.molarMass), "molar mass not finite", line);
 }
 
