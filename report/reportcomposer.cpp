@@ -37,20 +37,11 @@ public:
         // A refused hydrate number is not the form on hand: the report names the anhydrous salt.
         if (hydrateTenths != compound.hydrateTenths || mh < m)
             mh = m;
-        const std::string_view name = c.name.view();
-        for (char ch : name)
-            upperName += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-        lowerName = std::string(name);
-        if (lowerName.size() > 1 && lowerName[1] >= 'a' && lowerName[1] <= 'z' && lowerName[0] >= 'A' &&
-            lowerName[0] <= 'Z')
-            lowerName[0] = static_cast<char>(lowerName[0] - 'A' + 'a');
+        SoluteNames names = soluteNames(compound);
+        upperName = std::move(names.upperName);
+        lowerName = std::move(names.lowerName);
+        formulaText = std::move(names.formulaText);
         formula = c.formula.str();
-        if (hydrateTenths == 10)
-            formulaText = text::format("%s\xD7H2O", formula);
-        else if (hydrateTenths != 0)
-            formulaText = text::format("%s\xD7%gH2O", formula, hydrateTenths / 10.0);
-        else
-            formulaText = formula;
         cas = hydrateTenths != 0 ? c.hydrateCas.str() : c.cas.str();
     }
 
@@ -189,20 +180,7 @@ void Composer::compose()
     const std::string desired = text::format("%g %s", p.concentration[kDesired], concentrationAbbreviation(kDesired));
 
     // Title.
-    char letter = 'c';
-    switch (family(kDesired)) {
-    case ConcentrationFamily::MassFraction:
-        letter = 'w';
-        break;
-    case ConcentrationFamily::Molality:
-        letter = 'b';
-        break;
-    case ConcentrationFamily::MassConcentration:
-        letter = 'y';
-        break;
-    default:
-        break;
-    }
+    const char letter = familyLetter(p.concentrationUnit[kDesired]);
     add("%s\r\n", upperName);
     add("%c(%s) = %s\r\n", letter, formula, desired);
     add("=======================\r\n");
@@ -481,6 +459,41 @@ void Composer::closing()
 }
 
 } // namespace
+
+SoluteNames soluteNames(const data::CompoundRecord& compound)
+{
+    SoluteNames names;
+    const std::string_view name = compound.name.view();
+    for (char ch : name)
+        names.upperName += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    names.lowerName = std::string(name);
+    std::string& lower = names.lowerName;
+    if (lower.size() > 1 && lower[1] >= 'a' && lower[1] <= 'z' && lower[0] >= 'A' && lower[0] <= 'Z')
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    const std::string formula = compound.formula.str();
+    const int tenths = calc::isHydrateTenths(compound.hydrateTenths) ? compound.hydrateTenths : 0;
+    if (tenths == 10)
+        names.formulaText = text::format("%s\xD7H2O", formula);
+    else if (tenths != 0)
+        names.formulaText = text::format("%s\xD7%gH2O", formula, tenths / 10.0);
+    else
+        names.formulaText = formula;
+    return names;
+}
+
+char familyLetter(int concentrationUnit)
+{
+    switch (data::concentrationFamily(concentrationUnit)) {
+    case ConcentrationFamily::MassFraction:
+        return 'w';
+    case ConcentrationFamily::Molality:
+        return 'b';
+    case ConcentrationFamily::MassConcentration:
+        return 'y';
+    default:
+        return 'c';
+    }
+}
 
 std::string molalityNote(const calc::SolutionProblem& p, const data::CompoundRecord& c)
 {
