@@ -1,6 +1,7 @@
 #include "report/labelcontent.h"
 
 #include "data/compoundtable.h"
+#include "data/strings.h"
 #include "data/units.h"
 #include "report/reportcomposer.h"
 #include "text/format.h"
@@ -77,6 +78,15 @@ std::string oneLine(std::string_view text)
     return out;
 }
 
+std::string upper(std::string text)
+{
+    for (char& ch : text) {
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return text;
+}
+
 std::string digit(int rating)
 {
     return text::format("%d", rating);
@@ -143,7 +153,12 @@ LabelResult makeLabelContent(const calc::SolutionProblem& problem, const data::C
     LabelContent& label = result.content;
     const SoluteNames names = soluteNames(compound);
     label.formula = compound.formula.str();
-    label.title = names.upperName.empty() ? label.formula : names.upperName;
+    // A bottle marked "UNKNOWN COMPOUND" would say its contents are unknown: a formula the table does not
+    // know names the solution itself. A name that only repeats the formula is written once.
+    const bool unknown = compound.name.view() == data::LoadString(data::kUnknownCompoundString).value_or("");
+    label.title = names.upperName.empty() || unknown ? label.formula : names.upperName;
+    if (upper(label.formula) == label.title)
+        label.formula.clear();
 
     const std::string letter = text::format("%c = ", familyLetter(unit));
     const std::string unitName = unitText(unit);

@@ -32,8 +32,11 @@ struct LabelHazards {
 };
 
 struct LabelContent {
-    std::string title;         // the report title's name: "SODIUM CHLORIDE"
-    std::string formula;       // the solute in the solution: "NaCl", "CuSO4" (also when made from a hydrate)
+    // The report title's name: "SODIUM CHLORIDE"; the formula for a compound the table does not know.
+    std::string title;
+    // The solute in the solution: "NaCl", "CuSO4" (also when made from a hydrate); empty when the title
+    // says the same ("EDTA").
+    std::string formula;
     std::string concentration; // "c = 0.1 mol/L", or "c = 0.10012 \xB1 0.00010 mol/L" as prepared
     // The same concentration in the other family a user may need: mass concentration for an amount
     // concentration ("= 5.8443 g/L") and the other way round; empty for mass fractions and molalities.

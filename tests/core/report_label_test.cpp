@@ -199,6 +199,23 @@ TEST(LabelContent, HydrateSecondSolutionAndHazards)
     EXPECT_FALSE(bench.make().content.hasHazards);
 }
 
+TEST(LabelContent, ASoluteTheTableDoesNotKnowIsNamedByItsFormula)
+{
+    Bench bench;
+    bench.compound = plainSolute("C7H8O3", "Unknown compound");
+    report::LabelContent label = bench.make().content;
+    EXPECT_EQ(label.title, "C7H8O3");
+    EXPECT_EQ(label.formula, "");
+    EXPECT_FALSE(label.hasHazards);
+    // A name given by hand that is the formula again is written once.
+    bench.compound = plainSolute("EDTA", "EDTA");
+    label = bench.make().content;
+    EXPECT_EQ(label.title, "EDTA");
+    EXPECT_EQ(label.formula, "");
+    bench.compound = plainSolute("Na2EDTA", "Disodium edetate");
+    EXPECT_EQ(bench.make().content.formula, "Na2EDTA");
+}
+
 TEST(LabelContent, RefusesWhatCannotBeLabelled)
 {
     Bench noSolute;
