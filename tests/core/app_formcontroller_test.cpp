@@ -2,6 +2,7 @@
 
 #include "calc/quantity.h"
 #include "data/density.h"
+#include "data/units.h"
 #include "text/format.h"
 
 #include <gtest/gtest.h>
@@ -543,7 +544,7 @@ TEST(FormRobustness, AbsurdNumbersInEveryFieldAndMode)
                         EXPECT_FALSE(showsNonFinite(form.report())) << formula << " " << value;
                     }
                 }
-                for (int unit = 0; unit < 16; ++unit)
+                for (int unit = 0; unit < static_cast<int>(data::kConcentrationUnits.size()); ++unit)
                     form.selectUnit(Control::ConcentrationUnit0, unit);
                 EXPECT_FALSE(form.currentReport().empty());
             }
