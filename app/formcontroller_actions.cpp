@@ -259,7 +259,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
             at(Control::Density2).text = text::format("%.4f", p.waterDensity);
         } else {
             edit.text = text::format("%g", p.concentration[2]);
-            at(Control::Density2).text = text::format("%.4f", std::fabs(p.density[2]));
+            at(Control::Density2).text = calc::densityText(std::fabs(p.density[2]));
         }
         at(Control::DensityLabel2).text = "Density =";
         edit.modified = true;

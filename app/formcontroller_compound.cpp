@@ -311,7 +311,7 @@ Effects FormController::restore(const data::CompoundRecord& compound, const calc
     at(Control::Concentration1).toolTip = std::string(data::LoadString(solid ? 10004 : 10005).value_or(""));
     for (int role = 0; role < 3; ++role) {
         if (m_problem.density[role] > 0)
-            at(densityEdit(role)).text = text::format("%.4f", m_problem.density[role]);
+            at(densityEdit(role)).text = calc::densityText(m_problem.density[role]);
         else if (m_problem.density[role] == 0)
             at(densityEdit(role)).text.clear();
     }

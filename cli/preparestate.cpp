@@ -121,6 +121,13 @@ json names(data::UnitKind kind, const std::array<std::int32_t, 3>& indexes)
     return json::array({nameOf(kind, indexes[0]), nameOf(kind, indexes[1]), nameOf(kind, indexes[2])});
 }
 
+// A text of the file as a message shows it: quoted, with its line breaks and other control characters
+// escaped, so that the message stays one line.
+std::string quoted(const std::string& text)
+{
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 // A unit's name beside its index is what a reader sees; when a state carries one, it must name the same unit
 // (a name edited alone would otherwise be silently ignored). Any spelling of that unit will do.
 void checkUnitName(const json& object, const char* key, data::UnitKind kind, int index, int element, std::string& error)
@@ -143,8 +150,8 @@ void checkUnitName(const json& object, const char* key, data::UnitKind kind, int
     }
     const std::string name = value->get<std::string>();
     if (unitIndex({kind}, name) != index)
-        error = "field " + where + ": '" + name + "' is not the unit its index " + std::to_string(index) + " names (" +
-                nameOf(kind, index) + ")";
+        error = "field " + where + ": " + quoted(name) + " is not the unit its index " + std::to_string(index) +
+                " names (" + nameOf(kind, index) + ")";
 }
 
 // Files written before the format had a name and a version load as they are; anything that names another
@@ -156,8 +163,7 @@ void checkFormat(const json& state, std::string& error)
         if (!format.is_string())
             error = "field format is not a text";
         else if (format.get<std::string>() != kProblemFormat)
-            error =
-                "a " + format.get<std::string>() + " object is no problem (format " + std::string(kProblemFormat) + ")";
+            error = "the format is " + quoted(format.get<std::string>()) + ", not " + std::string(kProblemFormat);
     }
     if (error.empty() && state.contains("version")) {
         const json& version = state.at("version");

@@ -79,7 +79,7 @@ expect state_no_nan '! grep -Eqw "nan|inf" out.txt'
 
 # A unit's name beside its index must name the same unit: an index edited alone is refused, not misread.
 edit_state index-alone.json 's["problem"]["volumeUnit"][0]=7'
-check state_index_alone 2 "^brevant-calc: --state: field problem\.volumeUnitName\[0\]: 'mL' is not the unit its index 7 names \(gal\)$" \
+check state_index_alone 2 '^brevant-calc: --state: field problem\.volumeUnitName\[0\]: "mL" is not the unit its index 7 names \(gal\)$' \
     -- "$program" prepare --state index-alone.json
 edit_state by-spelling.json 's["problem"]["concentrationUnitName"][0]="mol/dm3"'
 check state_name_any_spelling 0 '' -- "$program" prepare --state by-spelling.json
@@ -93,7 +93,7 @@ edit_state version2.json 's["version"]=2'
 check state_unknown_version 2 '^brevant-calc: --state: version 2 of brevant-problem is unknown to this brevant-calc \(it reads version 1\)$' \
     -- "$program" prepare --state version2.json
 "$program" mass --json NaCl >mass.json
-check state_other_format 2 '^brevant-calc: --state: a brevant-mass object is no problem \(format brevant-problem\)$' \
+check state_other_format 2 '^brevant-calc: --state: the format is "brevant-mass", not brevant-problem$' \
     -- "$program" prepare --state mass.json
 # A solid's purity in a mass fraction the purity box does not list (ppb).
 edit_state ppb.json 's["problem"]["concentrationUnit"][1]=18; s["problem"]["concentrationUnitName"][1]="ppb"'
