@@ -81,6 +81,11 @@ expect state_no_nan '! grep -Eqw "nan|inf" out.txt'
 edit_state index-alone.json 's["problem"]["volumeUnit"][0]=7'
 check state_index_alone 2 '^brevant-calc: --state: field problem\.volumeUnitName\[0\]: "mL" is not the unit its index 7 names \(gal\)$' \
     -- "$program" prepare --state index-alone.json
+# The file's own text in that message is quoted, so that a line break in it cannot split the message.
+edit_state newline.json 's["problem"]["massUnitName"]="g"+chr(10)+"kg"'
+check state_name_one_line 2 '^brevant-calc: --state: field problem\.massUnitName: "g\\nkg" is not the unit its index 2 names \(g\)$' \
+    -- "$program" prepare --state newline.json
+expect state_name_one_line_only '[[ $(wc -l <err.txt) -eq 1 ]]'
 edit_state by-spelling.json 's["problem"]["concentrationUnitName"][0]="mol/dm3"'
 check state_name_any_spelling 0 '' -- "$program" prepare --state by-spelling.json
 # A file written before the format had a name, a version and unit names loads as it did, with the same state.
