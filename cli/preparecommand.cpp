@@ -106,7 +106,10 @@ int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableF
         std::cerr << "brevant-calc: " << text::toUtf8(calc::missingText(missing)) << optionFor(missing) << '\n';
 
     if (o.json) {
-        std::cout << stateToJson(*controller, {0, savedAs}).dump(2) << '\n';
+        // The folder of --save-dir comes as the user typed it, maybe not UTF-8; the JSON must stay valid.
+        std::cout << stateToJson(*controller, {0, savedAs})
+                         .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n';
     } else if (table) {
         ResultTable writer(std::cout, *table, false, !o.saveDir.empty());
         writer.writeHeader();

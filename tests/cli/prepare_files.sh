@@ -121,6 +121,16 @@ expect save_dir_link_kept '[[ -L saved/NaCl_01-01-2026_3.txt && ! -e elsewhere.t
 expect save_dir_batch_names 'cut -f1,13 out.txt | tr "\t" " " | diff - <(printf "%s\n" "line report" "1 saved/NaCl_01-01-2026_4.txt" "2 saved/KCl_01-01-2026.txt" "3 saved/NaCl_01-01-2026_5.txt") >/dev/null'
 expect save_dir_batch_contents 'grep -q "c(KCl) = 2 mmol/L" saved/KCl_01-01-2026.txt && grep -q "c(NaCl) = 3 mmol/L" saved/NaCl_01-01-2026_5.txt'
 
+# A folder whose name is no UTF-8 still gives valid JSON (the name's bad byte replaced), not a crash.
+mkdir -p $'latin1-caf\xe9'
+check save_dir_not_utf8 0 '' -- "$program" "${salt[@]}" --save-dir $'latin1-caf\xe9' --json
+expect save_dir_not_utf8_json 'python3 -c "import json; s=json.load(open(\"out.txt\")); assert s[\"savedAs\"].startswith(\"latin1-caf\")"'
+
+# A batch line that is no UTF-8 is still an error object of valid JSON.
+printf -- '--formula NaCl --conc "1 \xb5M"\n' >latin1.txt
+check batch_not_utf8 1 '' -- "$program" prepare --batch latin1.txt --json
+expect batch_not_utf8_json 'python3 -c "import json; e=json.load(open(\"out.txt\")); assert e[\"format\"]==\"brevant-error\" and e[\"line\"]==1"'
+
 # A batch's JSON lines are states: run again as a batch, they give the same problems.
 check batch_json 0 '' -- "$program" prepare --batch list.txt --json
 mv out.txt first.jsonl
