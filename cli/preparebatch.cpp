@@ -58,6 +58,9 @@ public:
         for (int number = 1; std::getline(in, line); ++number) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
+            // Editors on Windows begin a UTF-8 file with a byte-order mark; it is no part of the first line.
+            if (number == 1 && line.starts_with("\xEF\xBB\xBF"))
+                line.erase(0, 3);
             const auto start = line.find_first_not_of(" \t");
             if (start == std::string::npos || line[start] == '#')
                 continue;

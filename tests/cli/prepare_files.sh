@@ -126,6 +126,11 @@ mkdir -p $'latin1-caf\xe9'
 check save_dir_not_utf8 0 '' -- "$program" "${salt[@]}" --save-dir $'latin1-caf\xe9' --json
 expect save_dir_not_utf8_json 'python3 -c "import json; s=json.load(open(\"out.txt\")); assert s[\"savedAs\"].startswith(\"latin1-caf\")"'
 
+# A list saved by a Windows editor: a byte-order mark and CR LF line ends.
+printf '\xef\xbb\xbf--formula NaCl --conc "1 mM"\r\n--formula KCl --conc "2 mM"\r\n' >windows.txt
+check batch_windows_file 0 '' -- "$program" prepare --batch windows.txt --format csv
+expect batch_windows_rows '[[ $(cut -d, -f1,2,6 out.txt | tr "\n" " ") == "line,formula,concentration 1,NaCl,1 mmol/L 2,KCl,2 mmol/L " ]]'
+
 # A batch line that is no UTF-8 is still an error object of valid JSON.
 printf -- '--formula NaCl --conc "1 \xb5M"\n' >latin1.txt
 check batch_not_utf8 1 '' -- "$program" prepare --batch latin1.txt --json
