@@ -27,25 +27,6 @@ std::tm localNow()
     return when;
 }
 
-template <std::size_t N>
-std::vector<std::string> abbreviations(const std::array<data::UnitEntry, N>& table, std::size_t count = N)
-{
-    std::vector<std::string> items;
-    for (std::size_t i = 0; i < count && i < N; ++i)
-        items.emplace_back(table[i].abbreviation);
-    return items;
-}
-
-std::string description(const data::UnitEntry* unit)
-{
-    return unit ? std::string(unit->description) : std::string();
-}
-
-std::string abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? std::string(unit->abbreviation) : std::string();
-}
-
 std::string loadString(int id)
 {
     return std::string(data::LoadString(id).value_or(std::string_view()));
@@ -175,9 +156,9 @@ void FormController::buildForm()
     label(Control::FirstResultLabel, "m =");
     label(Control::SecondResultLabel, "V (H2O) =");
     for (int role = 0; role < 3; ++role) {
-        at(concentrationBox(role)).items = abbreviations(data::kConcentrationUnits);
-        at(volumeBox(role)).items = abbreviations(data::kVolumeUnits);
-        at(densityBox(role)).items = abbreviations(data::kDensityUnits);
+        at(concentrationBox(role)).items = data::abbreviations(data::kConcentrationUnits);
+        at(volumeBox(role)).items = data::abbreviations(data::kVolumeUnits);
+        at(densityBox(role)).items = data::abbreviations(data::kDensityUnits);
         at(densityBox(role)).selection = 2;
         at(volumeBox(role)).selection = 1;
         at(densityLabel(role)).text = role == 2 ? "Density of H2O =" : "Density =";
@@ -185,11 +166,11 @@ void FormController::buildForm()
     at(Control::ConcentrationUnit0).selection = 5;
     at(Control::ConcentrationUnit1).selection = 1;
     at(Control::ConcentrationUnit2).selection = 1;
-    at(Control::PurityUnit).items = abbreviations(data::kConcentrationUnits, data::kPurityUnitCount);
+    at(Control::PurityUnit).items = data::abbreviations(data::purityUnits());
     at(Control::PurityUnit).selection = 1;
-    at(Control::TemperatureUnit).items = abbreviations(data::kTemperatureUnits);
+    at(Control::TemperatureUnit).items = data::abbreviations(data::kTemperatureUnits);
     at(Control::TemperatureUnit).selection = 0;
-    at(Control::MassUnit).items = abbreviations(data::kMassUnits);
+    at(Control::MassUnit).items = data::abbreviations(data::kMassUnits);
     at(Control::MassUnit).selection = 2;
     at(Control::VolumeUnit1).visible = false;
     at(Control::NameChoiceList).visible = false;
@@ -232,7 +213,7 @@ void FormController::setDensityToolTips(bool fromHydrate)
 {
     const auto& c = m_compound;
     const auto& p = m_problem;
-    const std::string unit = abbreviation(data::temperatureUnit(p.temperatureUnit));
+    const std::string_view unit = abbreviation(data::temperatureUnit(p.temperatureUnit));
     const double recordTemperature = data::fromCelsius(c.densityTemperature, p.temperatureUnit);
     for (int role = 0; role < 3; ++role) {
         std::string tip;

@@ -179,7 +179,7 @@ void FormController::showProblem()
     at(Control::TemperatureUnit).selection = p.temperatureUnit;
     at(Control::MassUnit).selection = p.massUnit;
     m_sourceUnitSelection = p.concentrationUnit[1];
-    m_purityUnitSelection = data::isMassFraction(p.concentrationUnit[1]) ? p.concentrationUnit[1] : 1;
+    m_purityUnitSelection = data::isPurityUnit(p.concentrationUnit[1]) ? p.concentrationUnit[1] : 1;
     at(Control::PurityUnit).selection = m_purityUnitSelection;
     for (auto& [control, state] : m_form.controls)
         state.modified = false;

@@ -1,16 +1,17 @@
 // "brevant-calc prepare": sets up one solution problem through the form's controller, in the form's own
-// order, and prints the results and the laboratory report (or the whole state as JSON).
-#include "app/formcontroller.h"
-#include "app/formcontrols.h"
+// order, and prints the results and the laboratory report (or the whole state as JSON, or a table row);
+// with --batch, one problem per line of a file or of standard input.
 #include "calc/quantity.h"
 #include "cli/command.h"
+#include "cli/preparebatch.h"
 #include "cli/prepareoptions.h"
+#include "cli/prepareoutput.h"
 #include "cli/preparestate.h"
-#include "data/units.h"
 #include "report/reportfile.h"
 #include "text/cp1252.h"
 
-#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -18,69 +19,117 @@ namespace cli {
 
 namespace {
 
-using app::Control;
-
 struct PrepareOptions {
     ProblemOptions problem;
     bool json = false;
+    std::string format;
+    std::string saveDir;
+    std::string batch;
+    CLI::Option* batchOption = nullptr;
 };
 
-std::string resultLine(const app::FormController& controller, Control label, Control value, std::string_view unit)
+std::optional<TableFormat> tableFormat(const PrepareOptions& o)
 {
-    const auto& form = controller.state();
-    const std::string& text = form[value].text;
-    std::string line = form[label].text + " ";
-    line += text.empty() ? std::string("(nothing to compute)") : text + " " + std::string(unit);
-    return text::toUtf8(line);
+    if (o.format.empty())
+        return std::nullopt;
+    if (o.format != "tsv" && o.format != "csv")
+        throw UsageError{"--format: '" + o.format + "'; accepted: tsv, csv"};
+    if (o.json)
+        throw UsageError{"--format: give either --json or --format"};
+    return o.format == "tsv" ? TableFormat::Tsv : TableFormat::Csv;
 }
 
-std::string unitAbbreviation(const data::UnitEntry* unit)
+void requireFolder(const std::string& folder)
 {
-    return unit ? std::string(unit->abbreviation) : std::string();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        throw UsageError{"--save-dir: '" + folder + "' is not a folder"};
 }
 
-int runPrepare(const PrepareOptions& options)
+int runBatchCommand(const PrepareOptions& o, const std::tm& when, std::optional<TableFormat> table)
+{
+    if (o.problem.setsUpProblem() || !o.problem.stateFile.empty())
+        throw UsageError{"--batch: the problems come from the batch's lines; give --formula, --state and the "
+                         "others there"};
+    if (!o.problem.saveFile.empty())
+        throw UsageError{"--save: a batch saves its reports with --save-dir DIR, or with --save on a line"};
+    BatchSettings settings;
+    settings.json = o.json;
+    settings.table = table.value_or(TableFormat::Tsv);
+    settings.saveDir = o.saveDir;
+    settings.when = when;
+    const std::string source = o.batch.empty() ? "-" : o.batch;
+    int status = 0;
+    if (source == "-") {
+        status = runBatch(std::cin, settings, std::cout, std::cerr);
+    } else {
+        // A pipe is welcome (--batch <(...)); a folder is not a list of problems.
+        std::error_code error;
+        if (std::filesystem::is_directory(source, error))
+            throw UsageError{"--batch: cannot read '" + source + "': it is a folder"};
+        std::ifstream in(source, std::ios::binary);
+        if (!in)
+            throw UsageError{"--batch: cannot read '" + source + "'"};
+        status = runBatch(in, settings, std::cout, std::cerr);
+        if (in.bad()) {
+            std::cerr << "brevant-calc: --batch: reading '" << source << "' failed\n";
+            status = 1;
+        }
+    }
+    std::cout.flush();
+    return std::cout ? status : 1;
+}
+
+int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableFormat> table)
+{
+    const std::unique_ptr<app::FormController> controller = setUpProblem(o.problem, when);
+    if (!o.problem.saveFile.empty()) {
+        const report::SaveResult saved = report::saveReportFile(o.problem.saveFile, controller->currentReport());
+        if (!saved.saved) {
+            std::cerr << "brevant-calc: --save: " << saved.message << '\n';
+            return 1;
+        }
+    }
+    std::string savedAs;
+    if (!o.saveDir.empty()) {
+        const SavedReport saved = saveIntoFolder(o.saveDir, *controller, when);
+        if (!saved.message.empty()) {
+            std::cerr << "brevant-calc: --save-dir: " << saved.message << '\n';
+            return 1;
+        }
+        savedAs = saved.path;
+    }
+    for (const std::string& warning : controller->warnings())
+        std::cerr << "brevant-calc: warning: " << text::toUtf8(warning) << '\n';
+    const calc::Missing missing = controller->problem().missing;
+    if (missing != calc::Missing::Nothing)
+        std::cerr << "brevant-calc: " << text::toUtf8(calc::missingText(missing)) << optionFor(missing) << '\n';
+
+    if (o.json) {
+        // The folder of --save-dir comes as the user typed it, maybe not UTF-8; the JSON must stay valid.
+        std::cout << stateToJson(*controller, {0, savedAs})
+                         .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n';
+    } else if (table) {
+        ResultTable writer(std::cout, *table, false, !o.saveDir.empty());
+        writer.writeHeader();
+        writer.writeRow(*controller, 0, savedAs);
+    } else {
+        writeResultsAndReport(*controller, std::cout);
+    }
+    std::cout.flush();
+    return std::cout && missing == calc::Missing::Nothing ? 0 : 1;
+}
+
+int runPrepare(const PrepareOptions& o)
 {
     try {
-        const ProblemOptions& o = options.problem;
+        const std::optional<TableFormat> table = tableFormat(o);
+        requireFolder(o.saveDir);
         const std::tm when = reportTime();
-        const std::unique_ptr<app::FormController> prepared = setUpProblem(o, when);
-        app::FormController& controller = *prepared;
-
-        const std::string& report = controller.currentReport();
-        if (!o.saveFile.empty()) {
-            const report::SaveResult saved = report::saveReportFile(o.saveFile, report);
-            if (!saved.saved) {
-                std::cerr << "brevant-calc: --save: " << saved.message << '\n';
-                return 1;
-            }
-        }
-        for (const std::string& warning : controller.warnings())
-            std::cerr << "brevant-calc: warning: " << text::toUtf8(warning) << '\n';
-        const std::string_view missing = calc::missingText(controller.problem().missing);
-        if (!missing.empty())
-            std::cerr << "brevant-calc: " << text::toUtf8(missing) << optionFor(controller.problem().missing) << '\n';
-
-        if (options.json) {
-            std::cout << stateToJson(controller).dump(2) << '\n';
-        } else {
-            const auto& p = controller.problem();
-            const bool solid = controller.compound().sourceKind == 0;
-            const std::string firstUnit = solid ? unitAbbreviation(data::massUnit(p.massUnit))
-                                                : unitAbbreviation(data::volumeUnit(p.volumeUnit[1]));
-            std::cout << resultLine(controller, Control::FirstResultLabel, Control::Volume1, firstUnit) << '\n'
-                      << resultLine(controller, Control::SecondResultLabel, Control::Volume2,
-                                    unitAbbreviation(data::volumeUnit(p.volumeUnit[2])))
-                      << '\n';
-            std::string plain;
-            for (char ch : report) {
-                if (ch != '\r')
-                    plain += ch;
-            }
-            std::cout << text::toUtf8(plain);
-        }
-        std::cout.flush();
-        return std::cout && missing.empty() ? 0 : 1;
+        if (o.batchOption->count() > 0)
+            return runBatchCommand(o, when, table);
+        return runSingle(o, when, table);
     } catch (const UsageError& error) {
         std::cerr << "brevant-calc: " << error.message << '\n';
         return 2;
@@ -93,9 +142,23 @@ Command addPrepareCommand(CLI::App& app)
 {
     auto* parser = app.add_subcommand(
         "prepare", "Calculate how to prepare a solution and print the results and the laboratory report");
+    parser->footer("Values take a unit after the number (\"250 mL\", \"1 mM\"); \"%\" is a mass fraction (w/w), "
+                   "\"% w/v\" is grams per 100 mL. brevant-calc units lists every unit and its spellings.\n");
     auto o = std::make_shared<PrepareOptions>();
     addProblemOptions(*parser, o->problem);
-    parser->add_flag("--json", o->json, "Print the whole state as JSON instead");
+    parser->add_flag("--json", o->json, "Print the whole state as JSON instead (with --batch: one object per line)");
+    parser->add_option("--format", o->format,
+                       "Print a table instead: tsv or csv, a header and one row per problem (formula, compound, "
+                       "mode, volume, concentration, the two results with their units)");
+    o->batchOption = parser
+                         ->add_option("--batch", o->batch,
+                                      "Prepare one problem per line of FILE (- or none: standard input), each a "
+                                      "JSON state or the options above as text; a table unless --json")
+                         ->expected(0, 1)
+                         ->type_name("[FILE]");
+    parser->add_option("--save-dir", o->saveDir,
+                       "Save each report into this folder under its default name; a name already taken gets a "
+                       "number, no file is replaced");
     return {parser, [o] { return runPrepare(*o); }};
 }
 

@@ -6,8 +6,6 @@
 #include "cli/prepareunits.h"
 #include "text/cp1252.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +17,7 @@ namespace cli {
 namespace {
 
 using app::Control;
+using data::UnitKind;
 
 // Sets up the controller from the options, in the form's own order: the solute, the radio buttons, the
 // units, then the values.
@@ -33,7 +32,7 @@ public:
 
 private:
     void chooseSolute();
-    void setUnit(const char* option, const std::string& value, std::string_view table, Control box);
+    void setUnit(const char* option, const std::string& value, UnitChoice units, Control box);
     void typeValue(const char* option, const std::string& value, Control edit);
     void requireUsable(const char* option, Control control);
 
@@ -49,7 +48,7 @@ void Preparer::requireUsable(const char* option, Control control)
                                                "--diluent and the concentration units)"};
 }
 
-void Preparer::setUnit(const char* option, const std::string& value, std::string_view table, Control box)
+void Preparer::setUnit(const char* option, const std::string& value, UnitChoice units, Control box)
 {
     if (value.empty())
         return;
@@ -58,10 +57,10 @@ void Preparer::setUnit(const char* option, const std::string& value, std::string
         throw UsageError{std::string(option) + ": '" + value + "' is not a number"};
     if (split->unit.empty())
         return;
-    const int index = unitIndex(table, split->unit);
+    const int index = unitIndex(units, split->unit);
     if (index < 0)
         throw UsageError{std::string(option) + ": unknown unit '" + split->unit +
-                         "'; accepted: " + acceptedUnits(table)};
+                         "'; accepted: " + acceptedUnits(units)};
     requireUsable(option, box);
     m_controller.selectUnit(box, index);
 }
@@ -159,11 +158,12 @@ void Preparer::run()
         throw UsageError{"--c1: the source is a solid; give its purity with --purity, or choose --source solution"};
 
     // Units first, as the form's boxes; then the values.
-    setUnit("--volume", o.volume, "volume", Control::VolumeUnit0);
-    setUnit("--conc", o.conc, "concentration", Control::ConcentrationUnit0);
-    setUnit("--purity", o.purity, "purity", Control::PurityUnit);
-    setUnit("--c1", o.c1, "concentration", Control::ConcentrationUnit1);
-    setUnit("--c2", o.c2, "concentration", Control::ConcentrationUnit2);
+    const UnitChoice concentration{UnitKind::Concentration};
+    setUnit("--volume", o.volume, {UnitKind::Volume}, Control::VolumeUnit0);
+    setUnit("--conc", o.conc, concentration, Control::ConcentrationUnit0);
+    setUnit("--purity", o.purity, {UnitKind::Concentration, true}, Control::PurityUnit);
+    setUnit("--c1", o.c1, concentration, Control::ConcentrationUnit1);
+    setUnit("--c2", o.c2, concentration, Control::ConcentrationUnit2);
     std::string densityUnit;
     const char* densityOptions[3] = {"--density0", "--density1", "--density2"};
     for (int role = 0; role < 3; ++role) {
@@ -173,21 +173,22 @@ void Preparer::run()
                 throw UsageError{std::string(densityOptions[role]) +
                                  ": the three densities share one unit; give them all in " + densityUnit};
             densityUnit = split->unit;
-            setUnit(densityOptions[role], o.density[role], "density", app::densityBox(role));
+            setUnit(densityOptions[role], o.density[role], {UnitKind::Density}, app::densityBox(role));
         }
     }
-    setUnit("--temperature", o.temperature, "temperature", Control::TemperatureUnit);
+    setUnit("--temperature", o.temperature, {UnitKind::Temperature}, Control::TemperatureUnit);
     if (!o.massUnit.empty()) {
-        const int index = unitIndex("mass", o.massUnit);
+        const int index = unitIndex({UnitKind::Mass}, o.massUnit);
         if (index < 0)
-            throw UsageError{"--mass-unit: unknown unit '" + o.massUnit + "'; accepted: " + acceptedUnits("mass")};
+            throw UsageError{"--mass-unit: unknown unit '" + o.massUnit +
+                             "'; accepted: " + acceptedUnits({UnitKind::Mass})};
         m_controller.selectUnit(Control::MassUnit, index);
     }
     if (!o.resultVolumeUnit.empty()) {
-        const int index = unitIndex("volume", o.resultVolumeUnit);
+        const int index = unitIndex({UnitKind::Volume}, o.resultVolumeUnit);
         if (index < 0)
             throw UsageError{"--result-volume-unit: unknown unit '" + o.resultVolumeUnit +
-                             "'; accepted: " + acceptedUnits("volume")};
+                             "'; accepted: " + acceptedUnits({UnitKind::Volume})};
         m_controller.selectUnit(Control::VolumeUnit2, index);
     }
 
@@ -221,16 +222,15 @@ std::string readStateFile(const std::string& path)
 }
 
 // A purity or hydrate number no solid can have is bad input, like an unknown unit: the option is named.
-void refuseImpossibleInput(calc::Missing missing, bool fromState, const ProblemOptions& o)
+void refuseImpossibleInput(calc::Missing missing, const std::string* stateOrigin, const ProblemOptions& o)
 {
     if (missing == calc::Missing::Purity)
         throw UsageError{
-            (fromState ? std::string("--state: field problem.concentration[1]") : "--purity: '" + o.purity + "'") +
-            ": " + std::string(calc::kPurityRange)};
+            (stateOrigin ? *stateOrigin + "field problem.concentration[1]" : "--purity: '" + o.purity + "'") + ": " +
+            std::string(calc::kPurityRange)};
     if (missing == calc::Missing::Hydrate)
-        throw UsageError{(fromState
-                              ? std::string("--state: field compound.hydrateTenths or problem.hydrateFormulaWeight")
-                              : "--hydrate: '" + o.hydrate + "'") +
+        throw UsageError{(stateOrigin ? *stateOrigin + "field compound.hydrateTenths or problem.hydrateFormulaWeight"
+                                      : "--hydrate: '" + o.hydrate + "'") +
                          ": " + std::string(calc::kHydrateRange)};
 }
 
@@ -253,8 +253,10 @@ void addProblemOptions(CLI::App& parser, ProblemOptions& o)
     parser.add_option("--source", o.source, "What the solute comes from: solid or solution");
     parser.add_option("--diluent", o.diluent, "What fills the flask: water or solution");
     parser.add_option("--volume", o.volume, "Final volume, e.g. \"250 mL\"");
-    parser.add_option("--conc", o.conc, "Desired concentration, e.g. \"0.5 mol/L\"");
-    parser.add_option("--purity", o.purity, "Purity of the solid, e.g. \"98 %\"");
+    parser.add_option("--conc", o.conc,
+                      "Desired concentration, e.g. \"0.5 mol/L\", \"1 mM\"; \"%\" is a mass fraction (w/w), "
+                      "\"% w/v\" grams per 100 mL");
+    parser.add_option("--purity", o.purity, "Purity of the solid, e.g. \"98 %\" (a mass fraction)");
     parser.add_option("--c1", o.c1, "Concentration of the first solution, e.g. \"37.2 %\"");
     parser.add_option("--c2", o.c2, "Concentration of the second solution");
     parser.add_option("--density0", o.density[0], "Density of the desired solution, e.g. \"1.19 kg/L\"");
@@ -286,27 +288,34 @@ std::tm reportTime()
     return when;
 }
 
+std::unique_ptr<app::FormController> setUpFromState(const nlohmann::json& json, const std::tm& when,
+                                                    const std::string& origin)
+{
+    std::string error;
+    const auto loaded = stateFromJson(json, error);
+    if (!loaded)
+        throw UsageError{origin + error};
+    auto controller = std::make_unique<app::FormController>([when] { return when; });
+    controller->restore(loaded->compound, loaded->problem);
+    refuseImpossibleInput(controller->problem().missing, &origin, {});
+    return controller;
+}
+
 std::unique_ptr<app::FormController> setUpProblem(const ProblemOptions& o, const std::tm& when)
 {
-    const bool fromState = !o.stateFile.empty();
-    if (fromState && o.setsUpProblem())
-        throw UsageError{"--state: a saved state replaces every other problem option"};
-    if (!fromState && o.formula.empty() == o.compound.empty())
-        throw UsageError{"give the solute with exactly one of --formula and --compound (or a --state file)"};
-    auto controller = std::make_unique<app::FormController>([when] { return when; });
-    if (fromState) {
+    if (!o.stateFile.empty()) {
+        if (o.setsUpProblem())
+            throw UsageError{"--state: a saved state replaces every other problem option"};
         const nlohmann::json json = nlohmann::json::parse(readStateFile(o.stateFile), nullptr, false);
         if (json.is_discarded())
             throw UsageError{"--state: '" + o.stateFile + "' is not valid JSON"};
-        std::string error;
-        const auto loaded = stateFromJson(json, error);
-        if (!loaded)
-            throw UsageError{"--state: " + error};
-        controller->restore(loaded->compound, loaded->problem);
-    } else {
-        Preparer(o, *controller).run();
+        return setUpFromState(json, when, "--state: ");
     }
-    refuseImpossibleInput(controller->problem().missing, fromState, o);
+    if (o.formula.empty() == o.compound.empty())
+        throw UsageError{"give the solute with exactly one of --formula and --compound (or a --state file)"};
+    auto controller = std::make_unique<app::FormController>([when] { return when; });
+    Preparer(o, *controller).run();
+    refuseImpossibleInput(controller->problem().missing, nullptr, o);
     return controller;
 }
 

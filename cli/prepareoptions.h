@@ -1,10 +1,11 @@
-// One solution problem of "brevant-calc prepare" and "brevant-calc label": its options, and the form's
-// controller set up from them (or from a saved state) and calculated.
+// One solution problem of "brevant-calc prepare": its options, and the form's controller set up from them (or
+// from a saved state) and calculated. Used for the command line itself and for each line of a batch.
 #pragma once
 
 #include "app/formcontroller.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <ctime>
 #include <memory>
@@ -29,12 +30,12 @@ struct ProblemOptions {
     bool setsUpProblem() const;
 };
 
-// Bad input: one line naming the option and what it accepts (exit status 2).
+// Bad input: one line naming the option and what it accepts (exit status 2, or a batch line's error).
 struct UsageError {
     std::string message;
 };
 
-// Registers the problem options on a command's parser.
+// Registers the problem options on a parser: the prepare command's own, or the one that reads a batch line.
 void addProblemOptions(CLI::App& parser, ProblemOptions& options);
 
 // The report's date: SOURCE_DATE_EPOCH as UTC when set, else the local time now. Throws UsageError for a
@@ -44,6 +45,11 @@ std::tm reportTime();
 // The problem of the options (their --state file, if given) in a controller, calculated, its report
 // composed. Throws UsageError for bad input, including a purity or hydrate no solid can have.
 std::unique_ptr<app::FormController> setUpProblem(const ProblemOptions& options, const std::tm& when);
+
+// The same for a state object (what --json writes). `origin` starts each message ("--state: ", or empty for
+// a batch line that is the object itself).
+std::unique_ptr<app::FormController> setUpFromState(const nlohmann::json& state, const std::tm& when,
+                                                    const std::string& origin);
 
 // Where the command line enters what calc::missingText() names (" (option --c1)"), empty when nothing is
 // missing.

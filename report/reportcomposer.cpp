@@ -23,11 +23,6 @@ using data::ConcentrationFamily;
 constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
                                                  "July",    "August",   "September", "October", "November", "December"};
 
-std::string_view abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? unit->abbreviation : std::string_view();
-}
-
 class Composer {
 public:
     Composer(const calc::SolutionProblem& problem, const data::CompoundRecord& compound)
@@ -113,7 +108,7 @@ void Composer::sourceDataLines(int role)
     }
     case ConcentrationFamily::AmountConcentration: {
         const std::string prefix =
-            factor != 1 ? text::format("%g mmol/L * (1 mol/L)/(1000 mmol/L) = ", value) : std::string();
+            factor != 1 ? text::format("%g %s * (1 mol/L)/(%g %s) = ", value, unit, 1 / factor, unit) : std::string();
         add("    c%d = %s%g mol/L\r\n", role, prefix, value * factor);
         break;
     }

@@ -19,7 +19,7 @@ test=(
   "${run[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all
-  python3 python3-numpy
+  python3 python3-numpy python3-jsonschema  # the JSON schema test
   groff-base desktop-file-utils appstream  # the manual pages, the desktop entry and the metainfo are checked
 )
 package=(

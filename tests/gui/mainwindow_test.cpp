@@ -208,7 +208,7 @@ private slots:
             QVERIFY2(b->isEnabled() == unit.enabled, qPrintable(QString::number(unit.id)));
             QVERIFY2(b->isVisible() == unit.visible, qPrintable(QString::number(unit.id)));
         }
-        QCOMPARE(box(1440)->count(), 16);
+        QCOMPARE(box(1440)->count(), 20); // the 16 units, then µmol/L, nmol/L, ppb and % w/v
         QCOMPARE(box(1430)->count(), 10);
         QCOMPARE(box(1443)->count(), 4);
         QCOMPARE(box(1459)->count(), 6);
