@@ -23,7 +23,7 @@ namespace ui {
 
 namespace {
 
-using app::Control;
+using form::Control;
 
 const QColor kBlue(64, 64, 255);
 const QColor kRed(255, 0, 0);
@@ -46,15 +46,15 @@ QStringList itemsOf(const QComboBox& box)
 
 // Text and background of an edit. Disabled edits keep the style's grey, as only an enabled edit asks for
 // its colours.
-void applyColours(QWidget& widget, app::TextColour colour, app::Background background)
+void applyColours(QWidget& widget, form::TextColour colour, form::Background background)
 {
     QPalette palette = widget.parentWidget()->palette();
-    const QColor text = colour == app::TextColour::Blue  ? kBlue
-                        : colour == app::TextColour::Red ? kRed
-                                                         : palette.color(QPalette::Active, QPalette::Text);
-    const QColor base = background == app::Background::White        ? QColor(Qt::white)
-                        : background == app::Background::ButtonFace ? palette.color(QPalette::Active, QPalette::Button)
-                                                                    : palette.color(QPalette::Active, QPalette::Base);
+    const QColor text = colour == form::TextColour::Blue  ? kBlue
+                        : colour == form::TextColour::Red ? kRed
+                                                          : palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = background == form::Background::White        ? QColor(Qt::white)
+                        : background == form::Background::ButtonFace ? palette.color(QPalette::Active, QPalette::Button)
+                                                                     : palette.color(QPalette::Active, QPalette::Base);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::Base, base);
@@ -102,8 +102,8 @@ bool lentToAMenu(Qt::FocusReason reason)
 
 } // namespace
 
-FormBinding::FormBinding(app::FormController& controller, MainWindow& window,
-                         std::function<void(const app::Effects&)> effects)
+FormBinding::FormBinding(form::FormController& controller, MainWindow& window,
+                         std::function<void(const form::Effects&)> effects)
     : m_controller(controller), m_window(window), m_effects(std::move(effects))
 {
     connectWidgets();
@@ -145,7 +145,7 @@ bool FormBinding::focusControl(int controlId, bool selectAll)
     return true;
 }
 
-void FormBinding::handle(const app::Effects& effects)
+void FormBinding::handle(const form::Effects& effects)
 {
     // The receiver applies the new form state first, then the effects.
     m_effects(effects);
@@ -153,7 +153,7 @@ void FormBinding::handle(const app::Effects& effects)
 
 void FormBinding::connectWidgets()
 {
-    for (Control control : app::allControls()) {
+    for (Control control : form::allControls()) {
         QWidget* widget = m_window.control(static_cast<int>(control));
         if (widget == nullptr)
             continue;
@@ -240,7 +240,7 @@ void FormBinding::applyState()
     m_applying = wasApplying;
 }
 
-void FormBinding::applyControl(Control control, const app::ControlState& state)
+void FormBinding::applyControl(Control control, const form::ControlState& state)
 {
     QWidget* widget = m_window.control(static_cast<int>(control));
     if (widget == nullptr)

@@ -2,12 +2,12 @@
 // order, and prints the results and the laboratory report (or the whole state as JSON).
 #include "cli/prepareunits.h"
 
-#include "app/formcontroller.h"
-#include "app/formcontrols.h"
 #include "calc/quantity.h"
 #include "cli/command.h"
 #include "cli/preparestate.h"
 #include "data/units.h"
+#include "form/formcontroller.h"
+#include "form/formcontrols.h"
 #include "report/reportfile.h"
 #include "text/cp1252.h"
 #include "text/numbers.h"
@@ -27,7 +27,7 @@ namespace cli {
 
 namespace {
 
-using app::Control;
+using form::Control;
 
 struct Options {
     std::string formula;
@@ -76,7 +76,7 @@ public:
     Preparer(const Options& options, const std::tm& when) : m_options(options), m_controller([when] { return when; }) {}
 
     void run();
-    app::FormController& controller() { return m_controller; }
+    form::FormController& controller() { return m_controller; }
 
 private:
     void chooseSolute();
@@ -85,7 +85,7 @@ private:
     void requireUsable(const char* option, Control control);
 
     const Options& m_options;
-    app::FormController m_controller;
+    form::FormController m_controller;
 };
 
 void Preparer::requireUsable(const char* option, Control control)
@@ -130,7 +130,7 @@ void Preparer::chooseSolute()
     const Options& o = m_options;
     if (!o.formula.empty()) {
         m_controller.typeText(Control::InputLine, text::fromUtf8(o.formula));
-        const app::Effects effects = m_controller.evaluateInput(static_cast<int>(Control::InputLine));
+        const form::Effects effects = m_controller.evaluateInput(static_cast<int>(Control::InputLine));
         if (effects.showCandidates) {
             // The window lets its user choose among the candidates; taking the first would weigh another
             // compound than the one meant (lactose monohydrate for saccharose).
@@ -165,13 +165,13 @@ void Preparer::chooseSolute()
     if (!o.mw.empty()) {
         const std::string abbreviation =
             text::fromUtf8(o.name.empty() ? (o.formula.empty() ? o.compound : o.formula) : o.name);
-        const app::MolarMassResult result = m_controller.acceptMolarMass(abbreviation, text::fromUtf8(o.mw));
+        const form::MolarMassResult result = m_controller.acceptMolarMass(abbreviation, text::fromUtf8(o.mw));
         switch (result.status) {
-        case app::MolarMassStatus::Accepted:
+        case form::MolarMassStatus::Accepted:
             break;
-        case app::MolarMassStatus::AbbreviationTooLong:
+        case form::MolarMassStatus::AbbreviationTooLong:
             throw UsageError{"--name: at most 30 characters"};
-        case app::MolarMassStatus::MassTooLong:
+        case form::MolarMassStatus::MassTooLong:
             throw UsageError{"--mw: at most 30 characters"};
         default:
             throw UsageError{"--mw: '" + o.mw +
@@ -220,7 +220,7 @@ void Preparer::run()
                 throw UsageError{std::string(densityOptions[role]) +
                                  ": the three densities share one unit; give them all in " + densityUnit};
             densityUnit = split->unit;
-            setUnit(densityOptions[role], o.density[role], "density", app::densityBox(role));
+            setUnit(densityOptions[role], o.density[role], "density", form::densityBox(role));
         }
     }
     setUnit("--temperature", o.temperature, "temperature", Control::TemperatureUnit);
@@ -246,10 +246,10 @@ void Preparer::run()
     typeValue("--c1", o.c1, Control::Concentration1);
     typeValue("--c2", o.c2, Control::Concentration2);
     for (int role = 0; role < 3; ++role)
-        typeValue(densityOptions[role], o.density[role], app::densityEdit(role));
+        typeValue(densityOptions[role], o.density[role], form::densityEdit(role));
 }
 
-std::string resultLine(const app::FormController& controller, Control label, Control value, std::string_view unit)
+std::string resultLine(const form::FormController& controller, Control label, Control value, std::string_view unit)
 {
     const auto& form = controller.state();
     const std::string& text = form[value].text;
@@ -342,7 +342,7 @@ int runPrepare(const Options& o)
             throw UsageError{"SOURCE_DATE_EPOCH: not a number of seconds since 1970"};
 
         Preparer preparer(o, when);
-        app::FormController& controller = preparer.controller();
+        form::FormController& controller = preparer.controller();
         if (fromState) {
             const nlohmann::json json = nlohmann::json::parse(readStateFile(o.stateFile), nullptr, false);
             if (json.is_discarded())

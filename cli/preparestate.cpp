@@ -13,7 +13,7 @@ namespace cli {
 
 namespace {
 
-using app::Control;
+using form::Control;
 using nlohmann::json;
 
 // Reads one field; a missing or mistyped field is reported by its path.
@@ -110,7 +110,7 @@ json triple(const std::array<T, 3>& values)
 
 } // namespace
 
-nlohmann::ordered_json stateToJson(app::FormController& controller)
+nlohmann::ordered_json stateToJson(form::FormController& controller)
 {
     const calc::SolutionProblem& p = controller.problem();
     nlohmann::ordered_json problem;
@@ -134,7 +134,7 @@ nlohmann::ordered_json stateToJson(app::FormController& controller)
     problem["temperatureC"] = p.temperatureC;
     problem["waterDensityStd"] = p.waterDensityStd;
 
-    const app::FormState& form = controller.state();
+    const form::FormState& form = controller.state();
     nlohmann::ordered_json results;
     results["first"] = text::toUtf8(form[Control::Volume1].text);
     results["second"] = text::toUtf8(form[Control::Volume2].text);

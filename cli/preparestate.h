@@ -1,7 +1,7 @@
 // The JSON form of a prepared problem for "brevant-calc prepare": written by --json, read back by --state.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@
 namespace cli {
 
 // The whole state: compound record, problem, results and labels, report. Texts in UTF-8.
-nlohmann::ordered_json stateToJson(app::FormController& controller);
+nlohmann::ordered_json stateToJson(form::FormController& controller);
 
 struct LoadedState {
     data::CompoundRecord compound;

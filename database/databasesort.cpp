@@ -1,4 +1,4 @@
-#include "dbview/databasesort.h"
+#include "database/databasesort.h"
 
 #include "data/strings.h"
 #include "text/format.h"
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace dbview {
+namespace database {
 
 namespace {
 
@@ -177,4 +177,4 @@ CompoundDetails compoundDetails(const data::CompoundRecord& compound)
     return details;
 }
 
-} // namespace dbview
+} // namespace database

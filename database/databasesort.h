@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace dbview {
+namespace database {
 
 // Formula key: the formula without a leading non-letter, so "(NH4)2SO4" sorts as "NH4)2SO4".
 std::string_view formulaKey(std::string_view formula);
@@ -88,4 +88,4 @@ CompoundDetails compoundDetails(const data::CompoundRecord& compound);
 // Dashes over the W of the special code: "----" for "W", "      ----" for "OX,W", else empty.
 std::string_view specialStrikeText(int special);
 
-} // namespace dbview
+} // namespace database

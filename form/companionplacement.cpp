@@ -1,8 +1,8 @@
-#include "app/companionplacement.h"
+#include "form/companionplacement.h"
 
 #include <algorithm>
 
-namespace app {
+namespace form {
 
 namespace {
 
@@ -43,4 +43,4 @@ ScreenRect placeCompanion(const ScreenRect& mainFrame, int width, int height, co
     return placed;
 }
 
-} // namespace app
+} // namespace form

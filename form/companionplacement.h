@@ -2,7 +2,7 @@
 // screen pixels, so that the rule is the same for both windows and is tested without a window system.
 #pragma once
 
-namespace app {
+namespace form {
 
 // A rectangle of the screen: left, top, width and height in pixels.
 struct ScreenRect {
@@ -28,4 +28,4 @@ ScreenRect placeCompanion(const ScreenRect& mainFrame, int width, int height, co
 // How many pixels of `a` and `b` overlap (0 when they do not meet).
 long long overlapArea(const ScreenRect& a, const ScreenRect& b);
 
-} // namespace app
+} // namespace form

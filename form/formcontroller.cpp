@@ -1,8 +1,8 @@
 // The form's state: building it, the source panel refresh, colours, tooltips, the report and the shell's
 // companion windows.
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
-#include "app/formcontrols.h"
+#include "form/formcontrols.h"
 
 #include "calc/densities.h"
 #include "calc/quantity.h"
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <ctime>
 
-namespace app {
+namespace form {
 
 namespace {
 
@@ -490,4 +490,4 @@ void FormController::hideDatabase()
     m_form.databaseShown = false;
 }
 
-} // namespace app
+} // namespace form

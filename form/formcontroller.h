@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace form {
 
 // The form's controls by their traditional numbers. Two pairs of labels share a number in that numbering
 // (the result labels, 1462, and the hydrate row's formula and "×" labels, 1500); the second of each pair
@@ -240,4 +240,4 @@ private:
     std::map<Control, std::string> m_acceptedTips;
 };
 
-} // namespace app
+} // namespace form

@@ -1,17 +1,17 @@
 // The form controller's field events: typed numbers, unit boxes, radio buttons.
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
-#include "app/formcontrols.h"
 #include "calc/densities.h"
 #include "data/strings.h"
 #include "data/units.h"
+#include "form/formcontrols.h"
 #include "text/format.h"
 #include "text/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace form {
 
 namespace {
 
@@ -311,4 +311,4 @@ Effects FormController::acceptNameList()
     return effects;
 }
 
-} // namespace app
+} // namespace form

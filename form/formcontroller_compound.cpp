@@ -1,17 +1,17 @@
 // The form controller's actions on the solute: the input line's evaluation, names, New, a database row, the
 // molar-mass dialog and a saved state.
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
-#include "app/formcontrols.h"
 #include "calc/densities.h"
 #include "data/strings.h"
 #include "data/units.h"
+#include "form/formcontrols.h"
 #include "text/format.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace form {
 
 namespace {
 
@@ -327,4 +327,4 @@ Effects FormController::restore(const data::CompoundRecord& compound, const calc
     return effects;
 }
 
-} // namespace app
+} // namespace form

@@ -1,10 +1,10 @@
 // The keyboard focus chain behind Enter, Tab and Shift+Tab, which depends on the problem's state.
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
-#include "app/formcontrols.h"
 #include "data/units.h"
+#include "form/formcontrols.h"
 
-namespace app {
+namespace form {
 
 int FormController::nextFocus(int focused, bool backward) const
 {
@@ -173,4 +173,4 @@ void merge(Effects& into, const Effects& later)
     into.reportCleared = (into.reportCleared && !later.reportChanged) || later.reportCleared;
 }
 
-} // namespace app
+} // namespace form

@@ -1,11 +1,11 @@
 // Control lookups by role shared by the form controller's sources.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <cstddef>
 
-namespace app {
+namespace form {
 
 inline constexpr std::size_t kReadLength = 29;     // characters of a field that are read
 inline constexpr std::size_t kMaxInputLength = 30; // longer input lines are not evaluated
@@ -20,4 +20,4 @@ Control volumeBox(int role);
 // Combines the effects of a later step into those of the operation: later focus and selections win.
 void merge(Effects& into, const Effects& later);
 
-} // namespace app
+} // namespace form

@@ -1,8 +1,8 @@
-#include "app/programoptions.h"
+#include "form/programoptions.h"
 
 #include "brevant/config.h"
 
-namespace app {
+namespace form {
 
 namespace {
 
@@ -39,4 +39,4 @@ ProgramRequest readProgramArguments(const std::vector<std::string>& arguments)
     return {};
 }
 
-} // namespace app
+} // namespace form

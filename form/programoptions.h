@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace form {
 
 enum class ProgramAction { Run, PrintHelp, PrintVersion, UsageError };
 
@@ -20,4 +20,4 @@ struct ProgramRequest {
 // is a usage error, which the caller reports only once Qt has removed its options.
 ProgramRequest readProgramArguments(const std::vector<std::string>& arguments);
 
-} // namespace app
+} // namespace form

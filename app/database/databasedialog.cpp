@@ -1,9 +1,9 @@
-#include "dbview/databasedialog.h"
+#include "app/database/databasedialog.h"
 
+#include "app/database/nfpadiamond.h"
 #include "app/textconv.h"
 #include "brevant/config.h"
 #include "data/compoundtable.h"
-#include "dbview/nfpadiamond.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -34,7 +34,7 @@ DatabaseDialog::DatabaseDialog(data::CompoundTable& table, QWidget* parent) : QD
 {
     buildUi();
     connectUi();
-    dbview::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
+    database::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
     fillLists(m_table.count());
 }
 
@@ -53,9 +53,9 @@ void DatabaseDialog::present()
     m_nameList->setFocus(Qt::OtherFocusReason);
 }
 
-void DatabaseDialog::sortBy(dbview::SortColumn column)
+void DatabaseDialog::sortBy(database::SortColumn column)
 {
-    dbview::sortDisplayOrder(m_table, column, m_sortButtons.click(column));
+    database::sortDisplayOrder(m_table, column, m_sortButtons.click(column));
     fillLists(m_table.count());
     m_showingCandidates = false;
     m_nameList->setFocus(Qt::OtherFocusReason);
@@ -63,7 +63,7 @@ void DatabaseDialog::sortBy(dbview::SortColumn column)
 
 void DatabaseDialog::restoreFullList()
 {
-    dbview::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
+    database::sortDisplayOrder(m_table, m_sortButtons.lastColumn(), m_sortButtons.lastDirection());
     fillLists(m_table.count());
     m_showingCandidates = false;
 }
@@ -87,7 +87,7 @@ void DatabaseDialog::fillLists(int count)
         m_formulaList->addItem(toQString(row.formula.view()));
         m_nameList->addItem(toQString(row.name.view()));
     }
-    m_scrollBar->setRange(0, dbview::scrollMaximum(count));
+    m_scrollBar->setRange(0, database::scrollMaximum(count));
     m_syncing = false;
     // The lists show their first rows again; the bar goes back with them.
     setTopRow(0);
@@ -127,8 +127,8 @@ void DatabaseDialog::selectPosition(int position)
     const int top = topRow();
     if (position < top)
         setTopRow(position);
-    else if (position >= top + dbview::kRowsPerPage)
-        setTopRow(position - dbview::kRowsPerPage + 1);
+    else if (position >= top + database::kRowsPerPage)
+        setTopRow(position - database::kRowsPerPage + 1);
 }
 
 void DatabaseDialog::listSelectionChanged(QListWidget* from, QListWidget* to)
@@ -153,7 +153,7 @@ void DatabaseDialog::showDetails(int position)
     const int row = tableRowAt(position);
     if (row < 0)
         return;
-    const dbview::CompoundDetails details = dbview::compoundDetails(m_table.row(row));
+    const database::CompoundDetails details = database::compoundDetails(m_table.row(row));
     for (std::size_t i = 0; i < details.lines.size(); ++i)
         m_details[i]->setText(toQString(details.lines[i]));
     m_diamond->setRatings(toQString(details.health), toQString(details.flammability), toQString(details.instability),
@@ -175,7 +175,7 @@ void DatabaseDialog::setTopRow(int row)
 
 void DatabaseDialog::scrollBarAction(int action)
 {
-    using R = dbview::ScrollRequest;
+    using R = database::ScrollRequest;
     R request = R::Other;
     switch (action) {
     case QAbstractSlider::SliderSingleStepSub:
@@ -205,7 +205,7 @@ void DatabaseDialog::scrollBarAction(int action)
     // While the action runs, value() is still the position it started from; the slider applies the
     // position set here once the action is over.
     m_scrollBar->setSliderPosition(
-        dbview::scrollPosition(request, m_scrollBar->value(), m_scrollBar->maximum(), m_scrollBar->sliderPosition()));
+        database::scrollPosition(request, m_scrollBar->value(), m_scrollBar->maximum(), m_scrollBar->sliderPosition()));
 }
 
 void DatabaseDialog::wheel(int angleDelta)
@@ -214,7 +214,7 @@ void DatabaseDialog::wheel(int angleDelta)
     int top = topRow();
     while (std::abs(m_wheelRemainder) >= kNotchDelta) {
         const int step = m_wheelRemainder > 0 ? kNotchDelta : -kNotchDelta;
-        top = dbview::wheelPosition(top, step, m_scrollBar->maximum());
+        top = database::wheelPosition(top, step, m_scrollBar->maximum());
         m_wheelRemainder -= step;
     }
     setTopRow(top);

@@ -3,7 +3,7 @@
 // and NFPA 704 diamond; it hands a chosen compound to the main window.
 #pragma once
 
-#include "dbview/databasesort.h"
+#include "database/databasesort.h"
 
 #include <QDialog>
 
@@ -97,7 +97,7 @@ private:
     void buildUi();
     void connectUi();
     void layOut();
-    void sortBy(dbview::SortColumn column);
+    void sortBy(database::SortColumn column);
     void fillLists(int count);
     void listSelectionChanged(QListWidget* from, QListWidget* to);
     void showDetails(int position);
@@ -109,7 +109,7 @@ private:
     void openHomePage();
 
     data::CompoundTable& m_table;
-    dbview::SortButtons m_sortButtons;
+    database::SortButtons m_sortButtons;
     QListWidget* m_formulaList = nullptr;
     QListWidget* m_nameList = nullptr;
     QScrollBar* m_scrollBar = nullptr;

@@ -1,10 +1,10 @@
 // The database window's widgets, their places in dialog units and their connections.
+#include "app/database/databasedialog.h"
+#include "app/database/nfpadiamond.h"
 #include "app/dialogfont.h"
 #include "app/textconv.h"
 #include "brevant/config.h"
 #include "data/strings.h"
-#include "dbview/databasedialog.h"
-#include "dbview/nfpadiamond.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -140,13 +140,13 @@ void DatabaseDialog::buildUi()
     m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
     m_scrollBar->setSingleStep(1);
-    m_scrollBar->setPageStep(dbview::kRowsPerPage);
+    m_scrollBar->setPageStep(database::kRowsPerPage);
     m_scrollBar->installEventFilter(this);
     m_nameList = list("nameList");
     // Reached by a click or by the window's activation, not by Tab.
     m_nameList->setFocusPolicy(Qt::ClickFocus);
 
-    const auto& legend = dbview::detailsLegend();
+    const auto& legend = database::detailsLegend();
     for (int i = 0; i < 6; ++i) {
         auto* line = new ElidedLabel(toQString(legend[std::size_t(i)]), this);
         line->setObjectName(QStringLiteral("detailsLine%1").arg(i + 1));
@@ -201,7 +201,7 @@ void DatabaseDialog::layOut()
 
     // The details run to the name list's right edge, wider than the template's 115 units, which the legend
     // outgrows in the fonts Linux has; and their font gives way where even that is not enough.
-    const auto& legend = dbview::detailsLegend();
+    const auto& legend = database::detailsLegend();
     const QRect first = units.rect(90, 190, 212 - 90, 10);
     QFont detailsFont = font();
     for (int pixels = detailsFont.pixelSize(); pixels > 6; --pixels) {
@@ -233,8 +233,8 @@ void DatabaseDialog::resizeEvent(QResizeEvent* event)
 
 void DatabaseDialog::connectUi()
 {
-    connect(m_formulaSortButton, &QPushButton::clicked, this, [this] { sortBy(dbview::SortColumn::Formula); });
-    connect(m_nameSortButton, &QPushButton::clicked, this, [this] { sortBy(dbview::SortColumn::Name); });
+    connect(m_formulaSortButton, &QPushButton::clicked, this, [this] { sortBy(database::SortColumn::Formula); });
+    connect(m_nameSortButton, &QPushButton::clicked, this, [this] { sortBy(database::SortColumn::Name); });
     connect(m_insertButton, &QPushButton::clicked, this, &DatabaseDialog::insertSelected);
     connect(m_hideButton, &QPushButton::clicked, this, &DatabaseDialog::hideDialog);
 

@@ -1,8 +1,8 @@
-#include "dbview/databaselink.h"
+#include "app/database/databaselink.h"
 
 #include "app/commandrouter.h"
+#include "app/database/databasedialog.h"
 #include "app/mainwindow.h"
-#include "dbview/databasedialog.h"
 
 #include <QLineEdit>
 

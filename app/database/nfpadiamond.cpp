@@ -1,4 +1,4 @@
-#include "dbview/nfpadiamond.h"
+#include "app/database/nfpadiamond.h"
 
 #include <QLabel>
 #include <QPainter>

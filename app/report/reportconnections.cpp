@@ -1,10 +1,10 @@
-#include "report/reportconnections.h"
+#include "app/report/reportconnections.h"
 
 #include "app/abbreviationsdialog.h"
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
-#include "report/reportprinter.h"
-#include "report/reportwindow.h"
+#include "app/report/reportprinter.h"
+#include "app/report/reportwindow.h"
 
 #include <QDir>
 #include <QUrl>
@@ -34,7 +34,7 @@ void attachAbbreviationsDialog(CommandRouter& router, MainWindow& window)
             QDir(CommandRouter::helpBase()).filePath(QStringLiteral("brevant_help/abbreviations_of_chemicals.html")));
         AbbreviationsDialog dialog(router.controller(), page, &window);
         QObject::connect(&dialog, &AbbreviationsDialog::effectsReady, &router,
-                         [&router](const app::Effects& effects) { router.apply(effects); });
+                         [&router](const form::Effects& effects) { router.apply(effects); });
         dialog.exec();
     });
 }

@@ -1,4 +1,4 @@
-#include "report/reportprinter.h"
+#include "app/report/reportprinter.h"
 
 #include "app/textconv.h"
 #include "report/reportfile.h"

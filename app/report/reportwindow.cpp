@@ -1,4 +1,4 @@
-#include "report/reportwindow.h"
+#include "app/report/reportwindow.h"
 
 #include "app/dialogfont.h"
 #include "app/textconv.h"

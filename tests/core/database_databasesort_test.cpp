@@ -1,5 +1,5 @@
 #include "data/compoundtable.h"
-#include "dbview/databasesort.h"
+#include "database/databasesort.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using dbview::SortColumn;
+using database::SortColumn;
 
 struct KeyCase {
     const char* label;
@@ -29,7 +29,7 @@ TEST(SortKeys, FormulaKeySkipsOneLeadingNonLetter)
         {"lone bracket", "(", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dbview::formulaKey(c.text), c.key) << c.label;
+        EXPECT_EQ(database::formulaKey(c.text), c.key) << c.label;
 }
 
 TEST(SortKeys, NameKeySkipsANonCapitalAndThenANonLetter)
@@ -47,7 +47,7 @@ TEST(SortKeys, NameKeySkipsANonCapitalAndThenANonLetter)
         {"two non-letters", "--", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dbview::nameKey(c.text), c.key) << c.label;
+        EXPECT_EQ(database::nameKey(c.text), c.key) << c.label;
 }
 
 TEST(SortCompoundList, SwapsReorderEqualKeysAsASelectionSortDoes)
@@ -55,13 +55,13 @@ TEST(SortCompoundList, SwapsReorderEqualKeysAsASelectionSortDoes)
     // Position 0's "b" is swapped behind the other "b", so equal keys do not keep their order.
     std::vector<std::string_view> keys = {"b", "a", "b", "a"};
     std::vector<int> order = {0, 1, 2, 3};
-    dbview::SortCompoundList(keys, order, dbview::kAscending);
+    database::SortCompoundList(keys, order, database::kAscending);
     EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0}));
     EXPECT_EQ(keys, (std::vector<std::string_view>{"a", "a", "b", "b"}));
 
     keys = {"a", "b", "a", "b"};
     order = {0, 1, 2, 3};
-    dbview::SortCompoundList(keys, order, dbview::kDescending);
+    database::SortCompoundList(keys, order, database::kDescending);
     EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0}));
 }
 
@@ -69,7 +69,7 @@ TEST(SortCompoundList, ComparesBytesUnsignedAndPutsAPrefixFirst)
 {
     std::vector<std::string_view> keys = {"\xE9", "ab", "a", "Z"};
     std::vector<int> order = {0, 1, 2, 3};
-    dbview::SortCompoundList(keys, order, dbview::kAscending);
+    database::SortCompoundList(keys, order, database::kAscending);
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0}));
 }
 
@@ -77,13 +77,13 @@ TEST(SortCompoundList, UnknownDirectionOrShortOrderLeavesTheRest)
 {
     std::vector<std::string_view> keys = {"c", "b", "a"};
     std::vector<int> order = {0, 1, 2};
-    dbview::SortCompoundList(keys, order, 2);
+    database::SortCompoundList(keys, order, 2);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
-    dbview::SortCompoundList(keys, order, -1);
+    database::SortCompoundList(keys, order, -1);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 
     std::vector<int> shortOrder = {0, 1};
-    dbview::SortCompoundList(keys, shortOrder, dbview::kAscending);
+    database::SortCompoundList(keys, shortOrder, database::kAscending);
     EXPECT_EQ(shortOrder, (std::vector<int>{1, 0}));
     EXPECT_EQ(keys[2], "a");
 }
@@ -92,7 +92,7 @@ class SortedTable : public ::testing::Test {
 protected:
     std::vector<std::string> column(SortColumn column, int direction, bool names)
     {
-        dbview::sortDisplayOrder(table, column, direction);
+        database::sortDisplayOrder(table, column, direction);
         std::vector<std::string> result;
         for (const int row : table.displayOrder())
             result.push_back(names ? table.row(row).name.str() : table.row(row).formula.str());
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(SortedTable, ByNameBothWays)
 {
-    const auto up = column(SortColumn::Name, dbview::kAscending, true);
+    const auto up = column(SortColumn::Name, database::kAscending, true);
     ASSERT_EQ(up.size(), 176u);
     EXPECT_EQ(up.front(), "Acetaldehyde");
     EXPECT_EQ(up.back(), "Zinc sulfate");
@@ -122,14 +122,14 @@ TEST_F(SortedTable, ByNameBothWays)
     EXPECT_LT(at(up, "Ammonium chloride"), at(up, "Ammonium hydroxide"));
     EXPECT_TRUE(std::is_sorted(up.begin(), up.end()));
 
-    const auto down = column(SortColumn::Name, dbview::kDescending, true);
+    const auto down = column(SortColumn::Name, database::kDescending, true);
     EXPECT_EQ(down.front(), "Zinc sulfate");
     EXPECT_EQ(down.back(), "Acetaldehyde");
 }
 
 TEST_F(SortedTable, ByFormulaAscending)
 {
-    const auto formulas = column(SortColumn::Formula, dbview::kAscending, false);
+    const auto formulas = column(SortColumn::Formula, database::kAscending, false);
     ASSERT_EQ(formulas.size(), 176u);
     EXPECT_EQ(std::vector<std::string>(formulas.begin(), formulas.begin() + 6),
               (std::vector<std::string>{"Ag2SO4", "AgNO3", "Al(NO3)3", "Al2(SO4)3", "AlCl3", "Ba(NO3)2"}));
@@ -141,7 +141,7 @@ TEST_F(SortedTable, ByFormulaAscending)
     EXPECT_EQ(formulas[static_cast<std::size_t>(sulfate - 1)], "(NH4)2Cr2O7");
     EXPECT_EQ(formulas[static_cast<std::size_t>(sulfate + 1)], "NH4Cl");
 
-    const auto names = column(SortColumn::Formula, dbview::kAscending, true);
+    const auto names = column(SortColumn::Formula, database::kAscending, true);
     EXPECT_EQ(among(names, {"Glucose", "Fructose"}), (std::vector<std::string>{"Fructose", "Glucose"}));
     EXPECT_EQ(among(names, {"Saccharose", "Maltose", "Lactose"}),
               (std::vector<std::string>{"Lactose", "Maltose", "Saccharose"}));
@@ -151,11 +151,11 @@ TEST_F(SortedTable, ByFormulaAscending)
 
 TEST_F(SortedTable, ByFormulaDescending)
 {
-    const auto formulas = column(SortColumn::Formula, dbview::kDescending, false);
+    const auto formulas = column(SortColumn::Formula, database::kDescending, false);
     EXPECT_EQ(formulas.front(), "ZnSO4");
     EXPECT_EQ(formulas.back(), "Ag2SO4");
 
-    const auto names = column(SortColumn::Formula, dbview::kDescending, true);
+    const auto names = column(SortColumn::Formula, database::kDescending, true);
     EXPECT_EQ(among(names, {"Glucose", "Fructose"}), (std::vector<std::string>{"Glucose", "Fructose"}));
     EXPECT_EQ(among(names, {"Saccharose", "Maltose", "Lactose"}),
               (std::vector<std::string>{"Saccharose", "Maltose", "Lactose"}));
@@ -167,7 +167,7 @@ TEST_F(SortedTable, SortingDropsACandidateList)
     data::CompoundRecord record;
     record.formulaWeight = 180.156;
     ASSERT_EQ(data::LookupCompound(record, table), 2);
-    const auto names = column(SortColumn::Name, dbview::kAscending, true);
+    const auto names = column(SortColumn::Name, database::kAscending, true);
     std::vector<std::string> unique(names);
     std::sort(unique.begin(), unique.end());
     EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end());
@@ -181,17 +181,17 @@ TEST(SortButtons, DirectionsOfASequenceOfClicks)
         int direction;
     };
     const Click clicks[] = {
-        {SortColumn::Name, dbview::kDescending},    // the list starts by name ascending
-        {SortColumn::Formula, dbview::kAscending},  // another column starts ascending
-        {SortColumn::Name, dbview::kAscending},     //
-        {SortColumn::Name, dbview::kDescending},    // the same column again reverses
-        {SortColumn::Formula, dbview::kAscending},  //
-        {SortColumn::Formula, dbview::kDescending}, //
-        {SortColumn::Name, dbview::kAscending},
+        {SortColumn::Name, database::kDescending},    // the list starts by name ascending
+        {SortColumn::Formula, database::kAscending},  // another column starts ascending
+        {SortColumn::Name, database::kAscending},     //
+        {SortColumn::Name, database::kDescending},    // the same column again reverses
+        {SortColumn::Formula, database::kAscending},  //
+        {SortColumn::Formula, database::kDescending}, //
+        {SortColumn::Name, database::kAscending},
     };
-    dbview::SortButtons buttons;
+    database::SortButtons buttons;
     EXPECT_EQ(buttons.lastColumn(), SortColumn::Name);
-    EXPECT_EQ(buttons.lastDirection(), dbview::kAscending);
+    EXPECT_EQ(buttons.lastDirection(), database::kAscending);
     int step = 0;
     for (const auto& click : clicks) {
         EXPECT_EQ(buttons.click(click.column), click.direction) << "click " << step;
@@ -200,22 +200,22 @@ TEST(SortButtons, DirectionsOfASequenceOfClicks)
         ++step;
     }
 
-    dbview::SortButtons fresh;
-    EXPECT_EQ(fresh.click(SortColumn::Formula), dbview::kAscending);
+    database::SortButtons fresh;
+    EXPECT_EQ(fresh.click(SortColumn::Formula), database::kAscending);
 }
 
 TEST(Scroll, MaximumLeavesOnePage)
 {
-    EXPECT_EQ(dbview::scrollMaximum(176), 158);
-    EXPECT_EQ(dbview::scrollMaximum(19), 1);
-    EXPECT_EQ(dbview::scrollMaximum(18), 0);
-    EXPECT_EQ(dbview::scrollMaximum(2), 0);
-    EXPECT_EQ(dbview::scrollMaximum(0), 0);
+    EXPECT_EQ(database::scrollMaximum(176), 158);
+    EXPECT_EQ(database::scrollMaximum(19), 1);
+    EXPECT_EQ(database::scrollMaximum(18), 0);
+    EXPECT_EQ(database::scrollMaximum(2), 0);
+    EXPECT_EQ(database::scrollMaximum(0), 0);
 }
 
 TEST(Scroll, RequestsStayWithinTheRange)
 {
-    using R = dbview::ScrollRequest;
+    using R = database::ScrollRequest;
     struct Case {
         const char* label;
         R request;
@@ -242,9 +242,9 @@ TEST(Scroll, RequestsStayWithinTheRange)
         {"other", R::Other, 42, 0, 42},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dbview::scrollPosition(c.request, c.position, 158, c.thumb), c.expected) << c.label;
-    EXPECT_EQ(dbview::scrollPosition(R::Bottom, 0, 0), 0) << "one page only";
-    EXPECT_EQ(dbview::scrollPosition(R::LineDown, 0, 0), 0) << "one page only";
+        EXPECT_EQ(database::scrollPosition(c.request, c.position, 158, c.thumb), c.expected) << c.label;
+    EXPECT_EQ(database::scrollPosition(R::Bottom, 0, 0), 0) << "one page only";
+    EXPECT_EQ(database::scrollPosition(R::LineDown, 0, 0), 0) << "one page only";
 }
 
 TEST(Scroll, WheelMovesThreeRowsWithinTheRange)
@@ -258,9 +258,9 @@ TEST(Scroll, WheelMovesThreeRowsWithinTheRange)
         {0, 120, 0}, {2, 120, 0}, {10, 120, 7}, {10, -120, 13}, {157, -120, 158}, {40, 0, 40}, {5, -1, 8},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dbview::wheelPosition(c.position, c.delta, 158), c.expected)
+        EXPECT_EQ(database::wheelPosition(c.position, c.delta, 158), c.expected)
             << "from " << c.position << " by " << c.delta;
-    EXPECT_EQ(dbview::wheelPosition(0, -120, 0), 0) << "one page only";
+    EXPECT_EQ(database::wheelPosition(0, -120, 0), 0) << "one page only";
 }
 
 const data::CompoundRecord& rowNamed(const data::CompoundTable& table, std::string_view name)
@@ -277,7 +277,7 @@ const data::CompoundRecord& rowNamed(const data::CompoundTable& table, std::stri
 TEST(CompoundDetails, SulfuricAcid)
 {
     const data::CompoundTable table;
-    const auto details = dbview::compoundDetails(rowNamed(table, "Sulfuric acid"));
+    const auto details = database::compoundDetails(rowNamed(table, "Sulfuric acid"));
     EXPECT_EQ(details.lines,
               (std::array<std::string, 6>{"Name: Sulfuric acid", "Formula: H2SO4", "Formula weight: 98.078 g/mol",
                                           "CAS Number: 7664-93-9", "", "Density equation: YES"}));
@@ -291,13 +291,13 @@ TEST(CompoundDetails, SulfuricAcid)
 TEST(CompoundDetails, HydrateAndOxidiser)
 {
     const data::CompoundTable table;
-    const auto copper = dbview::compoundDetails(rowNamed(table, "Copper(II) sulfate"));
+    const auto copper = database::compoundDetails(rowNamed(table, "Copper(II) sulfate"));
     EXPECT_EQ(copper.lines[2], "Formula weight: 159.61 g/mol");
     EXPECT_EQ(copper.lines[4], "Source: 7758-99-8 (pentahydrate)");
     EXPECT_EQ(copper.special, "");
     EXPECT_EQ(copper.specialStrike, "");
 
-    const auto nitrate = dbview::compoundDetails(rowNamed(table, "Aluminium nitrate"));
+    const auto nitrate = database::compoundDetails(rowNamed(table, "Aluminium nitrate"));
     EXPECT_EQ(nitrate.lines[2], "Formula weight: 213 g/mol");
     EXPECT_EQ(nitrate.lines[4], "Source: 7784-27-2 (nonahydrate)");
     EXPECT_EQ(nitrate.lines[5], "Density equation: NO");
@@ -313,7 +313,7 @@ TEST(CompoundDetails, BothSpecialHazardsAndAnUnnamedHydrate)
     record.special = 3;
     record.hydrateTenths = 25;
     record.hydrateCas.assign("1-2-3");
-    const auto details = dbview::compoundDetails(record);
+    const auto details = database::compoundDetails(record);
     EXPECT_EQ(details.special, "OX,W");
     EXPECT_EQ(details.specialStrike, "      ----");
     EXPECT_EQ(details.lines[4], "Source: 1-2-3");
@@ -339,7 +339,7 @@ TEST(CompoundDetails, NamesWhoPublishedTheRatings)
         {"Sulfuric acid", "NFPA 704 ratings: not from a published source"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dbview::compoundDetails(rowNamed(table, c.name)).ratingsSource, c.toolTip) << c.name;
+        EXPECT_EQ(database::compoundDetails(rowNamed(table, c.name)).ratingsSource, c.toolTip) << c.name;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "app/companionplacement.h"
+#include "form/companionplacement.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using app::ScreenRect;
+using form::ScreenRect;
 
 struct PlacementCase {
     const char* name;
@@ -42,7 +42,7 @@ const PlacementCase kCases[] = {
 TEST(CompanionPlacement, BesideTheMainWindowAndOnTheScreen)
 {
     for (const PlacementCase& c : kCases) {
-        const ScreenRect placed = app::placeCompanion(c.mainFrame, c.width, c.height, c.screen, 10);
+        const ScreenRect placed = form::placeCompanion(c.mainFrame, c.width, c.height, c.screen, 10);
         EXPECT_EQ(placed, (ScreenRect{c.x, c.y, c.width, c.height}))
             << c.name << ": got " << placed.x << ", " << placed.y;
         if (c.width <= c.screen.width && c.height <= c.screen.height) {
@@ -56,10 +56,10 @@ TEST(CompanionPlacement, BesideTheMainWindowAndOnTheScreen)
 
 TEST(CompanionPlacement, OverlapArea)
 {
-    EXPECT_EQ(app::overlapArea({0, 0, 10, 10}, {5, 5, 10, 10}), 25);
-    EXPECT_EQ(app::overlapArea({0, 0, 10, 10}, {10, 0, 10, 10}), 0); // edges touch
-    EXPECT_EQ(app::overlapArea({0, 0, 10, 10}, {20, 20, 5, 5}), 0);
-    EXPECT_EQ(app::overlapArea({0, 0, 100000, 100000}, {0, 0, 100000, 100000}), 10000000000LL);
+    EXPECT_EQ(form::overlapArea({0, 0, 10, 10}, {5, 5, 10, 10}), 25);
+    EXPECT_EQ(form::overlapArea({0, 0, 10, 10}, {10, 0, 10, 10}), 0); // edges touch
+    EXPECT_EQ(form::overlapArea({0, 0, 10, 10}, {20, 20, 5, 5}), 0);
+    EXPECT_EQ(form::overlapArea({0, 0, 100000, 100000}, {0, 0, 100000, 100000}), 10000000000LL);
 }
 
 } // namespace

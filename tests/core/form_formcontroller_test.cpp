@@ -1,4 +1,4 @@
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include "calc/quantity.h"
 #include "data/density.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-using app::Control;
-using app::FormController;
+using form::Control;
+using form::FormController;
 
 std::tm fixedTime()
 {
@@ -37,13 +37,13 @@ int rowNamed(const FormController& form, std::string_view name)
 struct Form : ::testing::Test {
     FormController form{fixedTime};
 
-    const app::ControlState& operator[](Control control) const { return form.state()[control]; }
-    app::Effects enterFormula(std::string_view formula)
+    const form::ControlState& operator[](Control control) const { return form.state()[control]; }
+    form::Effects enterFormula(std::string_view formula)
     {
         form.typeText(Control::InputLine, formula);
         return form.enter(static_cast<int>(Control::InputLine));
     }
-    const app::ControlState& at(Control control) const { return form.state()[control]; }
+    const form::ControlState& at(Control control) const { return form.state()[control]; }
 };
 
 TEST_F(Form, StartsWithTheDefaultProblem)
@@ -146,7 +146,7 @@ TEST_F(Form, AmbiguousFormulaOffersCandidatesUntilOneIsChosen)
     const auto effects = enterFormula("C4H10O");
     EXPECT_TRUE(effects.showCandidates);
     EXPECT_EQ(effects.candidateCount, 3);
-    EXPECT_EQ(effects.focus, app::kDatabaseNameList);
+    EXPECT_EQ(effects.focus, form::kDatabaseNameList);
     EXPECT_TRUE(form.state().databaseShown);
     EXPECT_LT(form.compound().tableIndex, 0);
 
@@ -172,16 +172,16 @@ TEST_F(Form, UnknownFormulaAsksForAMolarMass)
 
     const struct {
         const char* mass;
-        app::MolarMassStatus status;
-    } refused[] = {{"", app::MolarMassStatus::MassEmpty},
-                   {"0.5", app::MolarMassStatus::MassStartsWithZero},
-                   {"abc", app::MolarMassStatus::MassNotANumber},
-                   {"1234567890123456789012345678901", app::MolarMassStatus::MassTooLong}};
+        form::MolarMassStatus status;
+    } refused[] = {{"", form::MolarMassStatus::MassEmpty},
+                   {"0.5", form::MolarMassStatus::MassStartsWithZero},
+                   {"abc", form::MolarMassStatus::MassNotANumber},
+                   {"1234567890123456789012345678901", form::MolarMassStatus::MassTooLong}};
     for (const auto& row : refused)
         EXPECT_EQ(form.acceptMolarMass("EDTA", row.mass).status, row.status) << row.mass;
 
     const auto accepted = form.acceptMolarMass("EDTA", "292.24");
-    EXPECT_EQ(accepted.status, app::MolarMassStatus::Accepted);
+    EXPECT_EQ(accepted.status, form::MolarMassStatus::Accepted);
     EXPECT_EQ(accepted.massText, "292.24");
     EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 292.24);
     EXPECT_EQ(at(Control::InputLine).text, "EDTA");
@@ -250,12 +250,12 @@ TEST_F(Form, DensityColours)
     enterFormula("HCl"); // density model up to 40 %
     form.selectUnit(Control::ConcentrationUnit0, 1);
     form.typeText(Control::Concentration0, "41");
-    EXPECT_EQ(at(Control::Density0).colour, app::TextColour::Red);
+    EXPECT_EQ(at(Control::Density0).colour, form::TextColour::Red);
     form.typeText(Control::Concentration0, "40");
-    EXPECT_EQ(at(Control::Density0).colour, app::TextColour::Default);
+    EXPECT_EQ(at(Control::Density0).colour, form::TextColour::Default);
     form.typeText(Control::Density0, "1.19");
     EXPECT_DOUBLE_EQ(form.problem().density[0], -1.19);
-    EXPECT_EQ(at(Control::Density0).colour, app::TextColour::Blue);
+    EXPECT_EQ(at(Control::Density0).colour, form::TextColour::Blue);
 }
 
 TEST_F(Form, NegativeWaterVolumeIsRed)
@@ -263,7 +263,7 @@ TEST_F(Form, NegativeWaterVolumeIsRed)
     enterFormula("HCl");
     form.typeText(Control::Concentration0, "20"); // mol/L: more than the stock solution holds
     EXPECT_EQ(at(Control::Volume2).text.front(), '-');
-    EXPECT_EQ(at(Control::Volume2).colour, app::TextColour::Red);
+    EXPECT_EQ(at(Control::Volume2).colour, form::TextColour::Red);
 }
 
 TEST_F(Form, UnitBoxes)
@@ -321,7 +321,7 @@ TEST_F(Form, ReportFollowsTheProblemWhileShown)
     EXPECT_FALSE(form.reportCurrent());
     const auto shown = form.toggleReport();
     EXPECT_TRUE(shown.reportChanged);
-    EXPECT_EQ(shown.focus, app::kReportDialogButton);
+    EXPECT_EQ(shown.focus, form::kReportDialogButton);
     EXPECT_TRUE(form.state().reportShown);
     EXPECT_NE(form.report().find("5.8443"), std::string::npos);
 
@@ -368,7 +368,7 @@ TEST_F(Form, NameChoiceListOpensWithTheNameAndEnterKeepsWhatWasTyped)
     // A typed (or picked) name and Enter: the name is taken, the line and the report show it.
     form.openNameList();
     form.typeText(Control::NameChoiceList, "My vinegar");
-    const app::Effects effects = form.enter(static_cast<int>(Control::NameChoiceList));
+    const form::Effects effects = form.enter(static_cast<int>(Control::NameChoiceList));
     EXPECT_EQ(form.compound().name.view(), "My vinegar");
     EXPECT_EQ(at(Control::CompoundLine).text, "  My vinegar ");
     EXPECT_TRUE(at(Control::CompoundLine).visible);
@@ -441,7 +441,7 @@ TEST_F(Form, ImpossiblePurityOrHydrateIsRefusedInItsField)
     for (const auto& row : cases) {
         const std::string normalTip = at(row.edit).toolTip;
         form.typeText(row.edit, row.refused);
-        EXPECT_EQ(at(row.edit).colour, app::TextColour::Red) << row.refused;
+        EXPECT_EQ(at(row.edit).colour, form::TextColour::Red) << row.refused;
         EXPECT_EQ(at(row.edit).toolTip, row.allowed) << row.refused;
         EXPECT_EQ(at(Control::Volume1).text, "") << row.refused;
         EXPECT_EQ(at(Control::Volume2).text, "") << row.refused;
@@ -449,7 +449,7 @@ TEST_F(Form, ImpossiblePurityOrHydrateIsRefusedInItsField)
         EXPECT_EQ(at(Control::FirstResultLabel).text, "m (NaCl) =") << row.refused;
 
         form.typeText(row.edit, row.accepted);
-        EXPECT_NE(at(row.edit).colour, app::TextColour::Red) << row.accepted;
+        EXPECT_NE(at(row.edit).colour, form::TextColour::Red) << row.accepted;
         EXPECT_EQ(at(row.edit).toolTip, normalTip) << row.accepted;
         EXPECT_FALSE(at(Control::Volume1).text.empty()) << row.accepted;
     }
@@ -479,7 +479,7 @@ TEST_F(Form, WarningsNameWhatTheFormShowsInRed)
 TEST_F(Form, NonFiniteMolarMassIsRefused)
 {
     enterFormula("Xx");
-    EXPECT_EQ(form.acceptMolarMass("Big", "1.7976931348623157e308").status, app::MolarMassStatus::MassNotANumber);
+    EXPECT_EQ(form.acceptMolarMass("Big", "1.7976931348623157e308").status, form::MolarMassStatus::MassNotANumber);
     EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
     EXPECT_EQ(at(Control::Volume1).text, "");
     const auto effects = enterFormula("1.7976931348623157e308");

@@ -1,4 +1,4 @@
-#include "app/programoptions.h"
+#include "form/programoptions.h"
 
 #include "brevant/config.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using app::ProgramAction;
+using form::ProgramAction;
 
 struct Case {
     const char* name;
@@ -45,7 +45,7 @@ TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto request = app::readProgramArguments(c.arguments);
+        const auto request = form::readProgramArguments(c.arguments);
         EXPECT_EQ(request.action, c.action);
         if (c.text == "<help>") {
             EXPECT_EQ(request.text.rfind("Usage: brevant ", 0), 0u) << request.text;

@@ -1,12 +1,12 @@
 // The database window alone (lists, sorting, details, scrolling, insert and hide) and in the program beside
 // the main window (start-up, toggling, selecting the found row, candidates, handing a compound over).
 #include "app/commandrouter.h"
+#include "app/database/databasedialog.h"
+#include "app/database/databaselink.h"
 #include "app/mainwindow.h"
+#include "app/report/reportconnections.h"
+#include "app/report/reportwindow.h"
 #include "data/compoundtable.h"
-#include "dbview/databasedialog.h"
-#include "dbview/databaselink.h"
-#include "report/reportconnections.h"
-#include "report/reportwindow.h"
 
 #include <QAction>
 #include <QHelpEvent>

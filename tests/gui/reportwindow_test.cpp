@@ -1,9 +1,9 @@
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
+#include "app/report/reportconnections.h"
+#include "app/report/reportprinter.h"
+#include "app/report/reportwindow.h"
 #include "app/textconv.h"
-#include "report/reportconnections.h"
-#include "report/reportprinter.h"
-#include "report/reportwindow.h"
 #include "tests/gui/modaldialog.h"
 
 #include <QAbstractTextDocumentLayout>
