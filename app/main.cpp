@@ -1,4 +1,5 @@
 // The desktop program: the application object, the main window with its command router, the event loop.
+#include "app/abbreviationslink.h"
 #include "app/command.h"
 #include "app/commandrouter.h"
 #include "app/database/databasedialog.h"

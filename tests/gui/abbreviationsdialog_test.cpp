@@ -1,7 +1,7 @@
 #include "app/abbreviationsdialog.h"
+#include "app/abbreviationslink.h"
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
-#include "app/report/reportconnections.h"
 #include "tests/gui/modaldialog.h"
 
 #include <QLabel>
