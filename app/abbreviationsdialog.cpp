@@ -153,7 +153,7 @@ void AbbreviationsDialog::reject()
 void AbbreviationsDialog::finish(int result)
 {
     form::Effects closing;
-    closing.focus = static_cast<int>(form::Control::Volume0);
+    closing.focus = form::Control::Volume0;
     closing.selectAll = true;
     emit effectsReady(closing);
     done(result);

@@ -232,9 +232,10 @@ void CommandRouter::refreshStates()
 void CommandRouter::refreshButtons()
 {
     // The form state enables the two buttons; a button whose window does not exist stays disabled.
-    for (Command button : {Command::ShowDatabaseButton, Command::ShowReportButton}) {
-        QWidget* widget = m_window.control(static_cast<int>(button));
-        const bool enabled = available(button) && m_controller.state()[static_cast<form::Control>(button)].enabled;
+    for (auto [command, button] : {std::pair{Command::ShowDatabaseButton, form::Control::ShowDatabaseButton},
+                                   std::pair{Command::ShowReportButton, form::Control::ShowReportButton}}) {
+        QWidget* widget = m_window.control(button);
+        const bool enabled = available(command) && m_controller.state()[button].enabled;
         if (widget->isEnabled() != enabled)
             widget->setEnabled(enabled);
     }
@@ -302,7 +303,7 @@ void CommandRouter::handle(const form::Effects& effects)
         emit databaseCandidates(effects.candidateCount);
     if (effects.selectDatabaseRow >= 0)
         emit databaseSelectRow(effects.selectDatabaseRow);
-    if (effects.focus != 0 && !m_binding->focusControl(effects.focus, effects.selectAll))
+    if (effects.focus != form::Control::None && !m_binding->focusControl(effects.focus, effects.selectAll))
         emit companionFocusRequested(effects.focus);
     if (effects.openMolarMassDialog)
         run(Command::Abbreviations);

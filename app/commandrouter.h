@@ -81,7 +81,7 @@ signals:
     void databaseCandidates(int count); // list the first count positions of the display order
     void databaseRestore();             // list the whole table again
     void databaseSelectRow(int position);
-    void companionFocusRequested(int controlId); // 4004 the report's button, 5002 the database's list
+    void companionFocusRequested(form::Control control); // the report's Hide button, the database's name list
 
 private:
     void handle(const form::Effects& effects);

@@ -116,23 +116,23 @@ void FormBinding::focusLanded(QWidget* now)
     if (!m_awayInMenu || m_applying || now == nullptr || isMenu(now))
         return;
     m_awayInMenu = false;
-    QWidget* left = m_window.control(static_cast<int>(m_leftForMenu));
+    QWidget* left = m_window.control(m_leftForMenu);
     if (left == nullptr || left == now || left->isAncestorOf(now))
         return;
     // From the menu bar to another control: the field is left after all.
     if (auto* line = qobject_cast<QLineEdit*>(left))
         line->deselect();
-    handle(m_controller.leaveEdit(m_leftForMenu, m_window.controlId(now)));
+    handle(m_controller.leaveEdit(m_leftForMenu, m_window.controlOf(now)));
 }
 
-int FormBinding::focusedControl() const
+Control FormBinding::focusedControl() const
 {
-    return m_window.controlId(QApplication::focusWidget());
+    return m_window.controlOf(QApplication::focusWidget());
 }
 
-bool FormBinding::focusControl(int controlId, bool selectAll)
+bool FormBinding::focusControl(Control control, bool selectAll)
 {
-    QWidget* widget = m_window.control(controlId);
+    QWidget* widget = m_window.control(control);
     if (widget == nullptr)
         return false;
     widget->setFocus(Qt::TabFocusReason);
@@ -153,8 +153,9 @@ void FormBinding::handle(const form::Effects& effects)
 
 void FormBinding::connectWidgets()
 {
-    for (Control control : form::allControls()) {
-        QWidget* widget = m_window.control(static_cast<int>(control));
+    for (const form::ControlRow& row : form::controlTable()) {
+        const Control control = row.control;
+        QWidget* widget = m_window.control(control);
         if (widget == nullptr)
             continue;
         if (control == Control::CompoundLine || control == Control::SourceLabel) {
@@ -190,7 +191,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event)
     if (m_applying)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    const auto control = static_cast<Control>(m_window.controlId(widget));
+    const Control control = m_window.controlOf(widget);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (control == Control::CompoundLine)
@@ -242,7 +243,7 @@ void FormBinding::applyState()
 
 void FormBinding::applyControl(Control control, const form::ControlState& state)
 {
-    QWidget* widget = m_window.control(static_cast<int>(control));
+    QWidget* widget = m_window.control(control);
     if (widget == nullptr)
         return;
     const QString text = toQString(state.text);

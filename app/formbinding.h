@@ -25,11 +25,11 @@ public:
 
     // Makes the widgets show the controller's form state.
     void applyState();
-    // The control number of the focused widget of the form, or 0 when the focus is elsewhere.
-    int focusedControl() const;
-    // Moves the focus to a control of the form, selecting its text on request; false for a number outside
+    // The control of the form that has the focus, or None when the focus is elsewhere.
+    form::Control focusedControl() const;
+    // Moves the focus to a control of the form, selecting its text on request; false for a control outside
     // the form.
-    bool focusControl(int controlId, bool selectAll);
+    bool focusControl(form::Control control, bool selectAll);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

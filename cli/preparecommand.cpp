@@ -130,7 +130,7 @@ void Preparer::chooseSolute()
     const Options& o = m_options;
     if (!o.formula.empty()) {
         m_controller.typeText(Control::InputLine, text::fromUtf8(o.formula));
-        const form::Effects effects = m_controller.evaluateInput(static_cast<int>(Control::InputLine));
+        const form::Effects effects = m_controller.evaluateInput(Control::InputLine);
         if (effects.showCandidates) {
             // The window lets its user choose among the candidates; taking the first would weigh another
             // compound than the one meant (lactose monohydrate for saccharose).

@@ -27,15 +27,6 @@ std::tm localNow()
     return when;
 }
 
-template <std::size_t N>
-std::vector<std::string> abbreviations(const std::array<data::UnitEntry, N>& table, std::size_t count = N)
-{
-    std::vector<std::string> items;
-    for (std::size_t i = 0; i < count && i < N; ++i)
-        items.emplace_back(table[i].abbreviation);
-    return items;
-}
-
 std::string description(const data::UnitEntry* unit)
 {
     return unit ? std::string(unit->description) : std::string();
@@ -53,91 +44,6 @@ std::string loadString(int id)
 
 } // namespace
 
-const std::vector<Control>& allControls()
-{
-    static const std::vector<Control> controls = {
-        Control::InputLine,
-        Control::SourceGroup,
-        Control::DiluentGroup,
-        Control::SourceLabel,
-        Control::ShowDatabaseButton,
-        Control::ShowReportButton,
-        Control::Volume0,
-        Control::VolumeUnit0,
-        Control::Concentration0,
-        Control::ConcentrationUnit0,
-        Control::Density0,
-        Control::DensityUnit0,
-        Control::DensityLabel0,
-        Control::SolidRadio,
-        Control::Solution1Radio,
-        Control::HydrateFormulaLabel,
-        Control::HydrateTimesLabel,
-        Control::HydrateEdit,
-        Control::HydrateWaterLabel,
-        Control::Concentration1,
-        Control::ConcentrationUnit1,
-        Control::PurityUnit,
-        Control::Density1,
-        Control::DensityUnit1,
-        Control::DensityLabel1,
-        Control::WaterRadio,
-        Control::Solution2Radio,
-        Control::Temperature,
-        Control::TemperatureUnit,
-        Control::Concentration2,
-        Control::ConcentrationUnit2,
-        Control::Density2,
-        Control::DensityUnit2,
-        Control::DensityLabel2,
-        Control::Volume1,
-        Control::VolumeUnit1,
-        Control::MassUnit,
-        Control::FirstResultLabel,
-        Control::Volume2,
-        Control::VolumeUnit2,
-        Control::SecondResultLabel,
-        Control::CompoundLine,
-        Control::NameChoiceList,
-    };
-    return controls;
-}
-
-namespace {
-
-// The three controls of a row are numbered consecutively by role.
-Control forRole(Control first, int role)
-{
-    return static_cast<Control>(static_cast<int>(first) + role);
-}
-
-} // namespace
-
-Control concentrationEdit(int role)
-{
-    return forRole(Control::Concentration0, role);
-}
-Control densityEdit(int role)
-{
-    return forRole(Control::Density0, role);
-}
-Control densityBox(int role)
-{
-    return forRole(Control::DensityUnit0, role);
-}
-Control densityLabel(int role)
-{
-    return forRole(Control::DensityLabel0, role);
-}
-Control concentrationBox(int role)
-{
-    return forRole(Control::ConcentrationUnit0, role);
-}
-Control volumeBox(int role)
-{
-    return forRole(Control::VolumeUnit0, role);
-}
-
 FormController::FormController(ReportClock clock) : m_clock(std::move(clock)), m_problem(calc::startupProblem())
 {
     if (!m_clock)
@@ -150,58 +56,28 @@ FormController::FormController(ReportClock clock) : m_clock(std::move(clock)), m
 
 void FormController::buildForm()
 {
-    for (Control control : allControls())
-        m_form.controls[control] = ControlState{};
-    const auto label = [&](Control control, std::string text) { at(control).text = std::move(text); };
-
-    label(Control::SourceLabel, "Source: ");
-    label(Control::ShowDatabaseButton, "Show Database");
-    label(Control::ShowReportButton, "Show Lab Report");
-    at(Control::ShowReportButton).toolTip = "Calculate Quantity and Show Report";
-    label(Control::Volume0, "1000");
-    label(Control::Concentration0, "0.1");
-    label(Control::SolidRadio, "Solid");
-    label(Control::Solution1Radio, "Solution 1 ");
-    label(Control::WaterRadio, "H2O");
-    label(Control::Solution2Radio, "Solution 2 ");
-    at(Control::SolidRadio).checked = true;
-    at(Control::WaterRadio).checked = true;
-    label(Control::HydrateTimesLabel, "\xD7");
-    label(Control::HydrateWaterLabel, "H2O");
-    label(Control::Concentration1, "Purity of ...");
-    label(Control::Temperature, "20");
-    label(Control::Concentration2, "0");
-    label(Control::Density2, "0.9982");
-    label(Control::FirstResultLabel, "m =");
-    label(Control::SecondResultLabel, "V (H2O) =");
-    for (int role = 0; role < 3; ++role) {
-        at(concentrationBox(role)).items = abbreviations(data::kConcentrationUnits);
-        at(volumeBox(role)).items = abbreviations(data::kVolumeUnits);
-        at(densityBox(role)).items = abbreviations(data::kDensityUnits);
-        at(densityBox(role)).selection = 2;
-        at(volumeBox(role)).selection = 1;
-        at(densityLabel(role)).text = role == 2 ? "Density of H2O =" : "Density =";
+    // What the control table gives: texts, starting tooltips, the units each box lists.
+    for (const ControlRow& row : controlTable()) {
+        ControlState& state = m_form.controls[row.control];
+        state.text = std::string(row.text);
+        state.toolTip = startingToolTip(row);
+        state.items = unitAbbreviations(row.units);
     }
-    at(Control::ConcentrationUnit0).selection = 5;
-    at(Control::ConcentrationUnit1).selection = 1;
-    at(Control::ConcentrationUnit2).selection = 1;
-    at(Control::PurityUnit).items = abbreviations(data::kConcentrationUnits, data::kPurityUnitCount);
-    at(Control::PurityUnit).selection = 1;
-    at(Control::TemperatureUnit).items = abbreviations(data::kTemperatureUnits);
-    at(Control::TemperatureUnit).selection = 0;
-    at(Control::MassUnit).items = abbreviations(data::kMassUnits);
-    at(Control::MassUnit).selection = 2;
-    at(Control::VolumeUnit1).visible = false;
+    // What follows from the problem: the units selected, the mode's radio buttons, enabling, colours.
+    const auto& p = m_problem;
+    for (int role = 0; role < 3; ++role) {
+        at(concentrationBox(role)).selection = p.concentrationUnit[role];
+        at(volumeBox(role)).selection = p.volumeUnit[role];
+        at(densityBox(role)).selection = p.densityUnit;
+    }
+    at(Control::PurityUnit).selection = m_purityUnitSelection;
+    at(Control::TemperatureUnit).selection = p.temperatureUnit;
+    at(Control::MassUnit).selection = p.massUnit;
+    at(Control::SolidRadio).checked = m_compound.sourceKind == calc::kSolidSource;
+    at(Control::Solution1Radio).checked = !at(Control::SolidRadio).checked;
+    at(Control::WaterRadio).checked = m_compound.diluentKind != calc::kSolutionDiluent;
+    at(Control::Solution2Radio).checked = !at(Control::WaterRadio).checked;
     at(Control::NameChoiceList).visible = false;
-    at(Control::HydrateTimesLabel).enabled = false;
-    at(Control::HydrateWaterLabel).enabled = false;
-
-    at(Control::InputLine).toolTip = loadString(10000);
-    at(Control::Volume0).toolTip = loadString(10001);
-    at(Control::Concentration0).toolTip = loadString(10002);
-    at(Control::Concentration1).toolTip = loadString(10004);
-    at(Control::Volume2).toolTip = loadString(10012);
-    at(Control::CompoundLine).toolTip = loadString(10023);
     setUnitToolTips();
     applyEnabling();
     updateColours();
@@ -463,7 +339,7 @@ Effects FormController::toggleReport()
     effects.reportChanged = true;
     m_form.reportShown = true;
     m_form.databaseShown = false;
-    effects.focus = kReportDialogButton;
+    effects.focus = Control::ReportHideButton;
     return effects;
 }
 
@@ -476,7 +352,7 @@ Effects FormController::toggleDatabase()
     }
     m_form.databaseShown = true;
     m_form.reportShown = false;
-    effects.focus = kDatabaseNameList;
+    effects.focus = Control::DatabaseNameList;
     return effects;
 }
 

@@ -10,6 +10,7 @@
 #include "data/compoundrecord.h"
 #include "data/compoundtable.h"
 #include "expr/formulamass.h"
+#include "form/controltable.h"
 
 #include <ctime>
 #include <functional>
@@ -19,62 +20,6 @@
 #include <vector>
 
 namespace form {
-
-// The form's controls by their traditional numbers. Two pairs of labels share a number in that numbering
-// (the result labels, 1462, and the hydrate row's formula and "×" labels, 1500); the second of each pair
-// gets a free number here (1463, 1503) so that every control has its own key.
-enum class Control {
-    InputLine = 1310,
-    NameChoiceList = 1380,
-    CompoundLine = 1381,
-    SourceLabel = 1382, // "Source: "; a click opens the name choice list
-    Volume0 = 1400,     // final volume
-    Volume1 = 1401,     // first result: mass of solid or volume of the first solution
-    Volume2 = 1402,     // second result: volume of water or of the second solution
-    Concentration0 = 1410,
-    Concentration1 = 1411, // purity of the solid, or concentration of the first solution
-    Concentration2 = 1412,
-    Density0 = 1420,
-    Density1 = 1421,
-    Density2 = 1422,
-    VolumeUnit0 = 1430,
-    VolumeUnit1 = 1431, // first result's volume unit (solution source)
-    VolumeUnit2 = 1432,
-    ConcentrationUnit0 = 1440,
-    ConcentrationUnit1 = 1441, // first solution's unit (solution source)
-    ConcentrationUnit2 = 1442,
-    PurityUnit = 1443, // the four mass-fraction units (solid source)
-    DensityUnit0 = 1450,
-    DensityUnit1 = 1451,
-    DensityUnit2 = 1452,
-    MassUnit = 1459,
-    FirstResultLabel = 1462,
-    SecondResultLabel = 1463,
-    DensityLabel0 = 1480,
-    DensityLabel1 = 1481,
-    DensityLabel2 = 1482,
-    SolidRadio = 1490,
-    Solution1Radio = 1491,
-    WaterRadio = 1495,
-    Solution2Radio = 1496,
-    SourceGroup = 1498,
-    DiluentGroup = 1499,
-    HydrateFormulaLabel = 1500,
-    HydrateEdit = 1501,
-    HydrateWaterLabel = 1502, // "H2O"
-    HydrateTimesLabel = 1503, // "×"
-    Temperature = 1510,
-    TemperatureUnit = 1511,
-    ShowDatabaseButton = 1550,
-    ShowReportButton = 1551,
-};
-
-// Controls outside the form that an action may focus.
-inline constexpr int kReportDialogButton = 4004;
-inline constexpr int kDatabaseNameList = 5002;
-
-// Every control of the form, in creation order.
-const std::vector<Control>& allControls();
 
 enum class TextColour { Default, Blue, Red };         // Blue is RGB(64, 64, 255), Red RGB(255, 0, 0)
 enum class Background { Default, White, ButtonFace }; // the edit's background behind the text
@@ -107,8 +52,8 @@ struct FormState {
 
 // What an operation asks of the windows beyond the form's own controls.
 struct Effects {
-    int focus = 0;                    // the control number that takes the focus (a Control, kReportDialogButton or
-                                      // kDatabaseNameList); 0: the focus stays where it is
+    Control focus = Control::None;    // the control that takes the focus (one of the form's, the report window's
+                                      // Hide button or the database's name list); None: the focus stays put
     bool selectAll = false;           // select the whole text of the newly focused control
     bool openMolarMassDialog = false; // the solute has no formula weight: ask for a name and a molar mass
     // The database lists must be refilled with the candidates, the first candidateCount positions of the
@@ -164,9 +109,9 @@ public:
     Effects typeText(Control edit, std::string_view text);
     // The edit lost the focus: a modified input line is evaluated; a number edit shows its first ',' as '.'
     // (the hydrate edit only when longer than 2 characters, and it is emptied while there is no hydrate).
-    // `newFocus` is the control that receives the focus (0 when unknown); a modified input line's evaluation
-    // gives the focus back to it.
-    Effects leaveEdit(Control edit, int newFocus = 0);
+    // `newFocus` is the control that receives the focus (None when unknown); a modified input line's
+    // evaluation gives the focus back to it.
+    Effects leaveEdit(Control edit, Control newFocus = Control::None);
     // A unit box's selection (a unit table index) changed.
     Effects selectUnit(Control box, int index);
     // A radio button was clicked.
@@ -181,20 +126,20 @@ public:
     Effects acceptNameList();
 
     // --- commands ---
-    Effects evaluateInput(int focused = static_cast<int>(Control::InputLine)); // 2600
-    Effects calculate();                                                       // 2601
-    Effects refreshForm();                                                     // 2605
-    Effects newProblem();                                                      // 2001
-    Effects toggleReport();                                                    // 2305
-    Effects toggleDatabase();                                                  // 2306
-    void hideReport();                                                         // the report window hid itself
-    void hideDatabase();                                                       // the database window hid itself
-    // Enter, Tab and Shift+Tab with the focus on that control (a control number).
-    Effects enter(int focused);
-    Effects tab(int focused);
-    Effects backTab(int focused);
-    // The control the focus chain leads to from that control, or 0 for no move; depends on the problem.
-    int nextFocus(int focused, bool backward) const;
+    Effects evaluateInput(Control focused = Control::InputLine); // 2600
+    Effects calculate();                                         // 2601
+    Effects refreshForm();                                       // 2605
+    Effects newProblem();                                        // 2001
+    Effects toggleReport();                                      // 2305
+    Effects toggleDatabase();                                    // 2306
+    void hideReport();                                           // the report window hid itself
+    void hideDatabase();                                         // the database window hid itself
+    // Enter, Tab and Shift+Tab with the focus on that control (None when it is outside the form).
+    Effects enter(Control focused);
+    Effects tab(Control focused);
+    Effects backTab(Control focused);
+    // The control the focus chain leads to from that control, or None for no move; depends on the problem.
+    Control nextFocus(Control focused, bool backward) const;
 
     // --- companion dialogs ---
     // The database window hands over row `row` of the working table.
@@ -223,7 +168,7 @@ private:
     void setUnitToolTips();
     void fillNameList();
     void applyRadio(Control radio, Effects& effects);
-    Effects evaluateLine(int focused, bool joinHydrateWater);
+    Effects evaluateLine(Control focused, bool joinHydrateWater);
     ControlState& at(Control control) { return m_form.controls.at(control); }
 
     ReportClock m_clock;

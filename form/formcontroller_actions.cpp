@@ -59,7 +59,7 @@ void FormController::takeOver(Control edit)
     case Control::Concentration0:
     case Control::Concentration1:
     case Control::Concentration2: {
-        const int role = static_cast<int>(edit) - static_cast<int>(Control::Concentration0);
+        const int role = roleOf(edit);
         p.concentration[role] = value;
         if (const auto shown = calc::deriveDensity(p, m_compound, role))
             at(densityEdit(role)).text = *shown;
@@ -69,7 +69,7 @@ void FormController::takeOver(Control edit)
     case Control::Density1:
     case Control::Density2:
         // Typed densities are stored negative: the user's value, never replaced by a derived one.
-        p.density[static_cast<int>(edit) - static_cast<int>(Control::Density0)] = -value;
+        p.density[roleOf(edit)] = -value;
         break;
     case Control::Temperature:
         calc::setWaterTemperature(p, value);
@@ -113,14 +113,14 @@ Effects FormController::typeText(Control edit, std::string_view text)
     return calculate();
 }
 
-Effects FormController::leaveEdit(Control edit, int newFocus)
+Effects FormController::leaveEdit(Control edit, Control newFocus)
 {
     ControlState& field = at(edit);
     if (edit == Control::InputLine) {
         if (!field.modified)
             return {};
         field.modified = false;
-        return evaluateInput(newFocus != 0 ? newFocus : static_cast<int>(Control::InputLine));
+        return evaluateInput(newFocus != Control::None ? newFocus : Control::InputLine);
     }
     if (!isNumberEdit(edit))
         return {};
@@ -167,8 +167,7 @@ Effects FormController::selectUnit(Control box, int index)
     case Control::ConcentrationUnit1:
     case Control::ConcentrationUnit2:
     case Control::PurityUnit: {
-        const int role =
-            box == Control::PurityUnit ? 1 : static_cast<int>(box) - static_cast<int>(Control::ConcentrationUnit0);
+        const int role = roleOf(box);
         p.concentrationUnit[role] = index;
         if (box == Control::PurityUnit)
             m_purityUnitSelection = index;
@@ -240,7 +239,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
         takeOver(Control::Concentration1);
         refreshForm();
         merge(effects, calculate());
-        effects.focus = static_cast<int>(Control::Concentration1);
+        effects.focus = Control::Concentration1;
         effects.selectAll = true;
         break;
     }
@@ -273,7 +272,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
         takeOver(Control::Concentration2);
         refreshForm();
         merge(effects, calculate());
-        effects.focus = static_cast<int>(Control::Concentration2);
+        effects.focus = Control::Concentration2;
         effects.selectAll = true;
         break;
     }
@@ -296,7 +295,7 @@ Effects FormController::openNameList()
     at(Control::NameChoiceList).text = m_compound.name.str();
     at(Control::NameChoiceList).visible = true;
     Effects effects;
-    effects.focus = static_cast<int>(Control::NameChoiceList);
+    effects.focus = Control::NameChoiceList;
     return effects;
 }
 
@@ -307,7 +306,7 @@ Effects FormController::acceptNameList()
     Effects effects;
     if (at(Control::NameChoiceList).visible)
         effects = chooseName(std::string(at(Control::NameChoiceList).text));
-    effects.focus = static_cast<int>(Control::ShowReportButton);
+    effects.focus = Control::ShowReportButton;
     return effects;
 }
 

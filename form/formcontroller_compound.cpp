@@ -67,12 +67,12 @@ void FormController::fillNameList()
     at(Control::NameChoiceList).items = std::move(items);
 }
 
-Effects FormController::evaluateInput(int focused)
+Effects FormController::evaluateInput(Control focused)
 {
     return evaluateLine(focused, true);
 }
 
-Effects FormController::evaluateLine(int focused, bool joinHydrateWater)
+Effects FormController::evaluateLine(Control focused, bool joinHydrateWater)
 {
     Effects effects;
     auto& p = m_problem;
@@ -146,13 +146,13 @@ Effects FormController::evaluateLine(int focused, bool joinHydrateWater)
 
     effects.focus = focused;
     effects.selectAll = false;
-    if (focused == static_cast<int>(Control::Solution1Radio) || focused == static_cast<int>(Control::Solution2Radio)) {
+    if (focused == Control::Solution1Radio || focused == Control::Solution2Radio) {
         Effects again;
-        applyRadio(static_cast<Control>(focused), again);
+        applyRadio(focused, again);
         effects.reportChanged |= again.reportChanged;
     }
     if (candidates > 1)
-        effects.focus = kDatabaseNameList;
+        effects.focus = Control::DatabaseNameList;
     if (p.formulaWeight == 0)
         effects.openMolarMassDialog = true;
     return effects;
@@ -214,7 +214,7 @@ Effects FormController::newProblem()
     m_reportCurrent = false;
     m_report.clear();
     updateColours();
-    effects.focus = static_cast<int>(Control::InputLine);
+    effects.focus = Control::InputLine;
     return effects;
 }
 
@@ -231,9 +231,9 @@ Effects FormController::insertDatabaseRow(int row)
         m_compound = m_table.row(row);
     }
     m_compound.tableIndex = row - m_table.count();
-    merge(effects, evaluateInput(kDatabaseNameList));
+    merge(effects, evaluateInput(Control::DatabaseNameList));
     m_form.databaseShown = false;
-    effects.focus = static_cast<int>(Control::Volume0);
+    effects.focus = Control::Volume0;
     effects.selectAll = true;
     return effects;
 }
@@ -258,7 +258,7 @@ MolarMassResult FormController::acceptMolarMass(std::string_view abbreviation, s
     }
     at(Control::InputLine).text = massText;
     // The mass may be a product such as 2*58.44: no water of crystallisation is joined here.
-    result.effects = evaluateLine(static_cast<int>(Control::InputLine), false);
+    result.effects = evaluateLine(Control::InputLine, false);
     result.effects.openMolarMassDialog = false;
     if (m_problem.formulaWeight == 0) {
         result.status = MolarMassStatus::MassNotANumber;
@@ -281,7 +281,7 @@ MolarMassResult FormController::acceptMolarMass(std::string_view abbreviation, s
     }
     refreshForm();
     merge(result.effects, calculate());
-    result.effects.focus = static_cast<int>(Control::Volume0);
+    result.effects.focus = Control::Volume0;
     result.effects.selectAll = true;
     return result;
 }
@@ -291,7 +291,7 @@ Effects FormController::cancelMolarMass()
     at(Control::Volume1).text.clear();
     at(Control::Volume2).text.clear();
     Effects effects;
-    effects.focus = static_cast<int>(Control::Volume0);
+    effects.focus = Control::Volume0;
     effects.selectAll = true;
     return effects;
 }

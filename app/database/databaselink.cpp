@@ -14,12 +14,12 @@ void linkDatabaseDialog(DatabaseDialog& dialog, CommandRouter& router, MainWindo
     QObject::connect(&router, &CommandRouter::databaseCandidates, &dialog, &DatabaseDialog::listCandidates);
     QObject::connect(&router, &CommandRouter::databaseRestore, &dialog, &DatabaseDialog::restoreFullList);
     QObject::connect(&router, &CommandRouter::databaseSelectRow, &dialog, &DatabaseDialog::selectPosition);
-    QObject::connect(&router, &CommandRouter::companionFocusRequested, &dialog, [&dialog](int controlId) {
-        if (QWidget* control = dialog.control(static_cast<DatabaseControl>(controlId))) {
-            if (!dialog.testAttribute(Qt::WA_ShowWithoutActivating))
-                dialog.activateWindow();
-            control->setFocus(Qt::OtherFocusReason);
-        }
+    QObject::connect(&router, &CommandRouter::companionFocusRequested, &dialog, [&dialog](form::Control control) {
+        if (control != form::Control::DatabaseNameList)
+            return;
+        if (!dialog.testAttribute(Qt::WA_ShowWithoutActivating))
+            dialog.activateWindow();
+        dialog.control(DatabaseControl::NameList)->setFocus(Qt::OtherFocusReason);
     });
     QObject::connect(&dialog, &DatabaseDialog::insertRequested, &router,
                      [&router](int row) { router.apply(router.controller().insertDatabaseRow(row)); });

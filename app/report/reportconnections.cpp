@@ -16,9 +16,9 @@ ReportWindow* attachReportWindow(CommandRouter& router, MainWindow& window)
     QObject::connect(&router, &CommandRouter::reportChanged, report,
                      [report, &router] { report->setReport(router.controller().report()); });
     QObject::connect(&router, &CommandRouter::reportCleared, report, &ReportWindow::clearReport);
-    QObject::connect(&router, &CommandRouter::companionFocusRequested, report, [report](int controlId) {
-        if (report->isVisible())
-            report->focusControl(controlId);
+    QObject::connect(&router, &CommandRouter::companionFocusRequested, report, [report](form::Control control) {
+        if (control == form::Control::ReportHideButton && report->isVisible())
+            report->focusControl(ReportWindow::kHideButton);
     });
     return report;
 }

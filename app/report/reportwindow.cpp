@@ -43,7 +43,7 @@ constexpr ButtonRow kButtons[] = {
     {4001, "saveButton", "&Save", 0},
     {4002, "printButton", "&Print", 48},
     {4003, "copyButton", "&Copy", 96},
-    {4004, "hideButton", "&Hide", 145},
+    {ReportWindow::kHideButton, "hideButton", "&Hide", 145},
 };
 constexpr int kReportEditId = 4005;
 constexpr int kButtonRowWidth = 145 + kButtonWidth;

@@ -35,6 +35,7 @@ public:
     // Gives the focus to a control of the window by its number (4001 Save, 4002 Print, 4003 Copy, 4004 Hide,
     // 4005 the report text); false for any other number.
     bool focusControl(int controlId);
+    static constexpr int kHideButton = 4004;
 
     // The dialog units of the template turned into pixels of the dialog font.
     QPoint dialogUnitsToPixels(int x, int y) const;

@@ -11,6 +11,20 @@
 #include <cmath>
 #include <string>
 
+namespace form {
+
+// A control in a failed expectation reads as its object name.
+void PrintTo(Control control, std::ostream* out)
+{
+    const std::string_view name = objectNameOf(control);
+    *out << (control == Control::None               ? "no control"
+             : control == Control::ReportHideButton ? "the report window's Hide button"
+             : control == Control::DatabaseNameList ? "the database window's name list"
+                                                    : name);
+}
+
+} // namespace form
+
 namespace {
 
 using form::Control;
@@ -41,7 +55,7 @@ struct Form : ::testing::Test {
     form::Effects enterFormula(std::string_view formula)
     {
         form.typeText(Control::InputLine, formula);
-        return form.enter(static_cast<int>(Control::InputLine));
+        return form.enter(Control::InputLine);
     }
     const form::ControlState& at(Control control) const { return form.state()[control]; }
 };
@@ -61,7 +75,7 @@ TEST_F(Form, StartsWithTheDefaultProblem)
     EXPECT_DOUBLE_EQ(form.problem().density[0], 0.9982);
     for (Control c : {Control::Density0, Control::Density1, Control::Density2, Control::DensityUnit0,
                       Control::DensityLabel1, Control::Concentration2})
-        EXPECT_FALSE(at(c).enabled) << static_cast<int>(c);
+        EXPECT_FALSE(at(c).enabled) << form::objectNameOf(c);
     EXPECT_TRUE(at(Control::PurityUnit).visible);
     EXPECT_FALSE(at(Control::ConcentrationUnit1).visible);
     EXPECT_FALSE(at(Control::VolumeUnit1).visible);
@@ -95,7 +109,7 @@ TEST_F(Form, FormulaFromTheTable)
     EXPECT_EQ(effects.selectDatabaseRow, rowNamed(form, "Sodium chloride"));
     EXPECT_FALSE(effects.openMolarMassDialog);
     // Enter moves on like Tab.
-    EXPECT_EQ(effects.focus, static_cast<int>(Control::Volume0));
+    EXPECT_EQ(effects.focus, Control::Volume0);
     const auto& names = at(Control::NameChoiceList).items;
     EXPECT_NE(std::find(names.begin(), names.end(), "Common salt"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "Sodium chloride"), names.end());
@@ -124,7 +138,7 @@ TEST_F(Form, HydrateFromTheTableAndTypedWithAStar)
 TEST_F(Form, HydrochloricAcidFromTheDatabaseDilutedWithWater)
 {
     const auto effects = form.insertDatabaseRow(rowNamed(form, "Hydrochloric acid"));
-    EXPECT_EQ(effects.focus, static_cast<int>(Control::Volume0));
+    EXPECT_EQ(effects.focus, Control::Volume0);
     EXPECT_FALSE(form.state().databaseShown);
     EXPECT_EQ(at(Control::InputLine).text, "HCl");
     EXPECT_TRUE(at(Control::Solution1Radio).checked);
@@ -146,7 +160,7 @@ TEST_F(Form, AmbiguousFormulaOffersCandidatesUntilOneIsChosen)
     const auto effects = enterFormula("C4H10O");
     EXPECT_TRUE(effects.showCandidates);
     EXPECT_EQ(effects.candidateCount, 3);
-    EXPECT_EQ(effects.focus, form::kDatabaseNameList);
+    EXPECT_EQ(effects.focus, Control::DatabaseNameList);
     EXPECT_TRUE(form.state().databaseShown);
     EXPECT_LT(form.compound().tableIndex, 0);
 
@@ -201,7 +215,7 @@ TEST_F(Form, NewClearsTheCompoundAndTheDesiredDensity)
     form.toggleReport();
     const auto effects = form.newProblem();
     EXPECT_TRUE(effects.reportCleared);
-    EXPECT_EQ(effects.focus, static_cast<int>(Control::InputLine));
+    EXPECT_EQ(effects.focus, Control::InputLine);
     EXPECT_DOUBLE_EQ(form.problem().density[0], 0);
     EXPECT_DOUBLE_EQ(form.problem().formulaWeight, 0);
     EXPECT_EQ(form.compound().name.view(), "");
@@ -221,7 +235,7 @@ TEST_F(Form, RadioButtons)
     form.clickRadio(Control::Solution1Radio);
     EXPECT_EQ(at(Control::Concentration1).text, "26"); // the top of the density model's range
     const auto solid = form.clickRadio(Control::SolidRadio);
-    EXPECT_EQ(solid.focus, static_cast<int>(Control::Concentration1));
+    EXPECT_EQ(solid.focus, Control::Concentration1);
     EXPECT_EQ(at(Control::Concentration1).text, "100");
     EXPECT_DOUBLE_EQ(form.problem().concentration[1], 100);
 
@@ -289,9 +303,7 @@ TEST_F(Form, UnitBoxes)
 TEST_F(Form, FocusChain)
 {
     enterFormula("NaCl");
-    const auto next = [&](Control from, bool backward = false) {
-        return static_cast<Control>(form.nextFocus(static_cast<int>(from), backward));
-    };
+    const auto next = [&](Control from, bool backward = false) { return form.nextFocus(from, backward); };
     EXPECT_EQ(next(Control::ConcentrationUnit0), Control::Concentration1);
     EXPECT_EQ(next(Control::Concentration1), Control::PurityUnit);
     EXPECT_EQ(next(Control::PurityUnit), Control::ShowReportButton);
@@ -299,7 +311,7 @@ TEST_F(Form, FocusChain)
     EXPECT_EQ(next(Control::VolumeUnit2), Control::InputLine);
     EXPECT_EQ(next(Control::InputLine, true), Control::ShowDatabaseButton);
     EXPECT_EQ(next(Control::Density2, true), Control::ConcentrationUnit2);
-    EXPECT_EQ(form.nextFocus(static_cast<int>(Control::SolidRadio), false), 0);
+    EXPECT_EQ(form.nextFocus(Control::SolidRadio, false), Control::None);
 
     form.selectUnit(Control::ConcentrationUnit0, 1); // a mass fraction...
     form.typeText(Control::Density0, "0");           // ...with no density yet
@@ -312,7 +324,7 @@ TEST_F(Form, FocusChain)
 
     // Tab from an empty input line asks for a molar mass.
     form.typeText(Control::InputLine, "");
-    EXPECT_TRUE(form.tab(static_cast<int>(Control::InputLine)).openMolarMassDialog);
+    EXPECT_TRUE(form.tab(Control::InputLine).openMolarMassDialog);
 }
 
 TEST_F(Form, ReportFollowsTheProblemWhileShown)
@@ -321,7 +333,7 @@ TEST_F(Form, ReportFollowsTheProblemWhileShown)
     EXPECT_FALSE(form.reportCurrent());
     const auto shown = form.toggleReport();
     EXPECT_TRUE(shown.reportChanged);
-    EXPECT_EQ(shown.focus, form::kReportDialogButton);
+    EXPECT_EQ(shown.focus, Control::ReportHideButton);
     EXPECT_TRUE(form.state().reportShown);
     EXPECT_NE(form.report().find("5.8443"), std::string::npos);
 
@@ -338,7 +350,7 @@ TEST_F(Form, ReportFollowsTheProblemWhileShown)
 
 TEST_F(Form, NameChoiceList)
 {
-    EXPECT_EQ(form.openNameList().focus, static_cast<int>(Control::NameChoiceList));
+    EXPECT_EQ(form.openNameList().focus, Control::NameChoiceList);
     EXPECT_FALSE(at(Control::CompoundLine).visible);
     EXPECT_TRUE(at(Control::NameChoiceList).visible);
     EXPECT_TRUE(at(Control::NameChoiceList).items.empty());
@@ -368,7 +380,7 @@ TEST_F(Form, NameChoiceListOpensWithTheNameAndEnterKeepsWhatWasTyped)
     // A typed (or picked) name and Enter: the name is taken, the line and the report show it.
     form.openNameList();
     form.typeText(Control::NameChoiceList, "My vinegar");
-    const form::Effects effects = form.enter(static_cast<int>(Control::NameChoiceList));
+    const form::Effects effects = form.enter(Control::NameChoiceList);
     EXPECT_EQ(form.compound().name.view(), "My vinegar");
     EXPECT_EQ(at(Control::CompoundLine).text, "  My vinegar ");
     EXPECT_TRUE(at(Control::CompoundLine).visible);
@@ -376,7 +388,7 @@ TEST_F(Form, NameChoiceListOpensWithTheNameAndEnterKeepsWhatWasTyped)
     EXPECT_TRUE(effects.reportChanged);
     EXPECT_NE(form.report().find("Name: My vinegar"), std::string::npos);
     // Enter moves on from the "Show Lab Report" button, where the accepted list sends the focus.
-    EXPECT_EQ(effects.focus, form.nextFocus(static_cast<int>(Control::ShowReportButton), false));
+    EXPECT_EQ(effects.focus, form.nextFocus(Control::ShowReportButton, false));
 
     // Without a compound the list opens empty.
     form.newProblem();

@@ -21,7 +21,7 @@ namespace {
 void enterUnknownFormula(form::FormController& controller, const char* formula)
 {
     controller.typeText(Control::InputLine, formula);
-    const form::Effects effects = controller.evaluateInput(static_cast<int>(Control::InputLine));
+    const form::Effects effects = controller.evaluateInput(Control::InputLine);
     QVERIFY(effects.openMolarMassDialog);
     QCOMPARE(controller.problem().formulaWeight, 0.0);
 }
@@ -77,7 +77,7 @@ void AbbreviationsDialogTest::namesAnUnknownFormula()
     // The main window learns of the change, and the focus goes to the final volume at the end.
     QVERIFY(effects.count() >= 2);
     const auto last = effects.last().at(0).value<form::Effects>();
-    QCOMPARE(last.focus, static_cast<int>(Control::Volume0));
+    QCOMPARE(last.focus, Control::Volume0);
     QVERIFY(last.selectAll);
 
     // Accepting the same name again keeps it once in the list.
@@ -151,7 +151,7 @@ void AbbreviationsDialogTest::cancelEmptiesTheResults()
 {
     form::FormController controller;
     controller.typeText(Control::InputLine, "NaCl");
-    controller.evaluateInput(static_cast<int>(Control::InputLine));
+    controller.evaluateInput(Control::InputLine);
     QVERIFY(!controller.state()[Control::Volume1].text.empty());
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Abbreviations of Chemical Compounds"));
@@ -162,7 +162,7 @@ void AbbreviationsDialogTest::cancelEmptiesTheResults()
     QVERIFY(!dialog.isVisible());
     QVERIFY(controller.state()[Control::Volume1].text.empty());
     QVERIFY(controller.state()[Control::Volume2].text.empty());
-    QCOMPARE(effects.last().at(0).value<form::Effects>().focus, static_cast<int>(Control::Volume0));
+    QCOMPARE(effects.last().at(0).value<form::Effects>().focus, Control::Volume0);
 }
 
 void AbbreviationsDialogTest::helpLinkOpensTheAbbreviationsPage()
@@ -202,7 +202,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
         shownMass = dialog->molarMassEdit()->text();
         typeMolarMass(*dialog, "292.24");
     });
-    auto* input = qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::InputLine)));
+    auto* input = qobject_cast<QLineEdit*>(window.control(Control::InputLine));
     input->setFocus();
     QTest::keyClicks(input, "EDTA");
     QTest::keyClick(input, Qt::Key_Return);
@@ -212,7 +212,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     QCOMPARE(controller.problem().formulaWeight, 292.24);
     QVERIFY(controller.state()[Control::CompoundLine].text.find("EDTA") != std::string::npos);
     QVERIFY(!controller.state()[Control::Volume1].text.empty()); // calculated with the new molar mass
-    auto* volume = qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume0)));
+    auto* volume = qobject_cast<QLineEdit*>(window.control(Control::Volume0));
     QCOMPARE(window.focusWidget(), volume);
     QCOMPARE(volume->selectedText(), volume->text());
 
@@ -223,7 +223,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     QTest::keyClick(input, Qt::Key_F8);
     QVERIFY(controller.state()[Control::Volume1].text.empty());
     QVERIFY(controller.state()[Control::Volume2].text.empty());
-    QVERIFY(qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume1)))->text().isEmpty());
+    QVERIFY(qobject_cast<QLineEdit*>(window.control(Control::Volume1))->text().isEmpty());
     QCOMPARE(controller.problem().formulaWeight, 292.24);
 }
 

@@ -299,9 +299,9 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
         for (QAction* action : window.actions(command))
             QVERIFY(action->isEnabled());
     }
-    QVERIFY(window.control(static_cast<int>(ui::Command::ShowReportButton))->isEnabled());
+    QVERIFY(window.control(form::Control::ShowReportButton)->isEnabled());
 
-    auto* input = qobject_cast<QLineEdit*>(window.control(1310));
+    auto* input = qobject_cast<QLineEdit*>(window.control(form::Control::InputLine));
     input->setFocus();
     QTest::keyClicks(input, "NaCl");
     QTest::keyClick(input, Qt::Key_Return);
@@ -317,7 +317,7 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     QVERIFY(beside.left() > main.right() || beside.right() < main.left());
 
     // Every recalculation while the window is shown puts the new report into it.
-    auto* volume = qobject_cast<QLineEdit*>(window.control(1400));
+    auto* volume = qobject_cast<QLineEdit*>(window.control(form::Control::Volume0));
     volume->setFocus();
     volume->selectAll();
     QTest::keyClicks(volume, "250");
@@ -369,7 +369,7 @@ void ReportWindowTest::headingAndDataLinesFitTheWindowsWidth()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* input = qobject_cast<QLineEdit*>(window.control(1310));
+    auto* input = qobject_cast<QLineEdit*>(window.control(form::Control::InputLine));
     input->setFocus();
     QTest::keyClicks(input, "CH3COOH");
     QTest::keyClick(input, Qt::Key_Return);
