@@ -199,7 +199,7 @@ void Preparer::run()
             throw UsageError{"--diluent: '" + o.diluent + "'; accepted: water, solution"};
         m_controller.clickRadio(o.diluent == "water" ? Control::WaterRadio : Control::Solution2Radio);
     }
-    const bool solid = m_controller.compound().sourceKind == 0;
+    const bool solid = m_controller.problem().solidSource();
     if (!o.purity.empty() && !solid)
         throw UsageError{"--purity: the source is a solution; give its concentration with --c1"};
     if (!o.c1.empty() && solid)
@@ -375,7 +375,7 @@ int runPrepare(const Options& o)
             std::cout << stateToJson(controller).dump(2) << '\n';
         } else {
             const auto& p = controller.problem();
-            const bool solid = controller.compound().sourceKind == 0;
+            const bool solid = p.solidSource();
             const std::string firstUnit = solid ? unitAbbreviation(data::massUnit(p.massUnit))
                                                 : unitAbbreviation(data::volumeUnit(p.volumeUnit[1]));
             std::cout << resultLine(controller, Control::FirstResultLabel, Control::Volume1, firstUnit) << '\n'

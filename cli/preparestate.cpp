@@ -162,7 +162,7 @@ nlohmann::ordered_json stateToJson(form::FormController& controller)
         warnings.push_back(text::toUtf8(warning));
 
     nlohmann::ordered_json state;
-    state["compound"] = compoundToJson(controller.compound());
+    state["compound"] = compoundToJson(controller.compound(), p.source, p.diluent);
     state["problem"] = problem;
     state["results"] = results;
     state["warnings"] = warnings;
@@ -201,10 +201,16 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     compound.number("reagentPercent", c.reagentPercent);
     compound.array("densityCoefficients", c.densityCoefficients, readNumber);
     compound.integer("densityLimit", c.densityLimit, 0, 100);
-    compound.integer("sourceKind", c.sourceKind, 0, 1);
-    compound.integer("diluentKind", c.diluentKind, 0, 4);
-    if (error.empty() && c.diluentKind != 0 && c.diluentKind != 4)
+    std::int32_t sourceKind = 0;
+    std::int32_t diluentKind = 0;
+    compound.integer("sourceKind", sourceKind, 0, 1);
+    compound.integer("diluentKind", diluentKind, 0, 4);
+    if (error.empty() && diluentKind != 0 && diluentKind != 4)
         error = "field compound.diluentKind is neither 0 nor 4";
+    // State files keep the problem's source and diluent with the compound.
+    c.sourceKind = sourceKind == 1 ? data::SourceKind::Solution : data::SourceKind::Solid;
+    state.problem.source = c.sourceKind;
+    state.problem.diluent = diluentKind == 4 ? calc::DiluentKind::Solution : calc::DiluentKind::Water;
     compound.integer("hydrateTenths", c.hydrateTenths, 0, calc::kMaxHydrateTenths);
     compound.text("hydrateCas", c.hydrateCas);
     compound.integer("tableIndex", c.tableIndex, -1000, 1000);

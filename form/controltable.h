@@ -117,7 +117,7 @@ struct ControlRow {
     Geometry geometry;
     Font font;
     Alignment alignment; // of the text in edits and labels
-    UnitList units; // unit boxes: the list they offer
+    UnitList units;      // unit boxes: the list they offer
     // The starting tooltip. Unit boxes and the fields they describe take theirs from the unit selected.
     ToolTip toolTip;
 };

@@ -73,10 +73,10 @@ void FormController::buildForm()
     at(Control::PurityUnit).selection = m_purityUnitSelection;
     at(Control::TemperatureUnit).selection = p.temperatureUnit;
     at(Control::MassUnit).selection = p.massUnit;
-    at(Control::SolidRadio).checked = m_compound.sourceKind == calc::kSolidSource;
-    at(Control::Solution1Radio).checked = !at(Control::SolidRadio).checked;
-    at(Control::WaterRadio).checked = m_compound.diluentKind != calc::kSolutionDiluent;
-    at(Control::Solution2Radio).checked = !at(Control::WaterRadio).checked;
+    at(Control::SolidRadio).checked = p.solidSource();
+    at(Control::Solution1Radio).checked = !p.solidSource();
+    at(Control::WaterRadio).checked = !p.secondSolution();
+    at(Control::Solution2Radio).checked = p.secondSolution();
     at(Control::NameChoiceList).visible = false;
     setUnitToolTips();
     applyEnabling();
@@ -94,9 +94,8 @@ void FormController::setUnitToolTips()
         if (role > 0)
             at(densityEdit(role)).toolTip = at(densityBox(role)).toolTip;
     }
-    at(Control::Volume1).toolTip = m_compound.sourceKind == calc::kSolidSource
-                                       ? description(data::massUnit(p.massUnit))
-                                       : description(data::volumeUnit(p.volumeUnit[1]));
+    at(Control::Volume1).toolTip =
+        p.solidSource() ? description(data::massUnit(p.massUnit)) : description(data::volumeUnit(p.volumeUnit[1]));
     at(Control::MassUnit).toolTip = description(data::massUnit(p.massUnit));
     at(Control::PurityUnit).toolTip = description(data::concentrationUnit(m_purityUnitSelection));
     at(Control::Concentration2).toolTip = at(Control::ConcentrationUnit2).toolTip;
@@ -133,8 +132,8 @@ void FormController::setDensityToolTips(bool fromHydrate)
 void FormController::applyEnabling()
 {
     const auto& p = m_problem;
-    const bool solid = m_compound.sourceKind == calc::kSolidSource;
-    const bool water = m_compound.diluentKind != calc::kSolutionDiluent;
+    const bool solid = p.solidSource();
+    const bool water = !p.secondSolution();
     const auto enableDensityRow = [&](int role, bool enabled) {
         if (!enabled)
             at(densityEdit(role)).text.clear();
@@ -195,12 +194,12 @@ Effects FormController::refreshForm()
 
     const std::string solute =
         tenths != 0 ? text::format("%s\xD7%gH2O) =", c.formula.view(), n) : text::format("%s) =", c.formula.view());
-    if (c.sourceKind == calc::kSolidSource)
+    if (p.solidSource())
         at(Control::FirstResultLabel).text = "m (" + solute;
     else
         at(Control::FirstResultLabel).text = text::format(
             "V (%.3g%s %s", p.concentration[1], abbreviation(data::concentrationUnit(p.concentrationUnit[1])), solute);
-    if (c.diluentKind == calc::kSolutionDiluent)
+    if (p.secondSolution())
         at(Control::SecondResultLabel).text = text::format(
             "V (%.3g%s %s", p.concentration[2], abbreviation(data::concentrationUnit(p.concentrationUnit[2])), solute);
     else
@@ -298,9 +297,8 @@ Effects FormController::calculate()
     at(Control::Volume2).text = result.second;
     // The first result's tooltip describes its unit, and tells when a molality far from dilute makes the
     // mass several percent off.
-    at(Control::Volume1).toolTip = m_compound.sourceKind == calc::kSolidSource
-                                       ? description(data::massUnit(m_problem.massUnit))
-                                       : description(data::volumeUnit(m_problem.volumeUnit[1]));
+    at(Control::Volume1).toolTip = m_problem.solidSource() ? description(data::massUnit(m_problem.massUnit))
+                                                           : description(data::volumeUnit(m_problem.volumeUnit[1]));
     if (const std::string note = report::molalityNote(m_problem, m_compound); !note.empty())
         at(Control::Volume1).toolTip += "\n" + note;
     if (m_form.reportShown) {

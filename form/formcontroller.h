@@ -168,6 +168,7 @@ private:
     void setUnitToolTips();
     void fillNameList();
     void applyRadio(Control radio, Effects& effects);
+    void takeSuppliedForm();
     Effects evaluateLine(Control focused, bool joinHydrateWater);
     ControlState& at(Control control) { return m_form.controls.at(control); }
 

@@ -218,7 +218,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
     case Control::SolidRadio:
     case Control::Solution1Radio: {
         const bool solid = radio == Control::SolidRadio;
-        c.sourceKind = solid ? calc::kSolidSource : calc::kSolutionSource;
+        p.source = solid ? calc::SourceKind::Solid : calc::SourceKind::Solution;
         at(Control::SolidRadio).checked = solid;
         at(Control::Solution1Radio).checked = !solid;
         at(Control::Concentration1).toolTip = std::string(data::LoadString(solid ? 10004 : 10005).value_or(""));
@@ -244,7 +244,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
         break;
     }
     case Control::WaterRadio:
-        c.diluentKind = calc::kWaterDiluent;
+        p.diluent = calc::DiluentKind::Water;
         at(Control::WaterRadio).checked = true;
         at(Control::Solution2Radio).checked = false;
         at(Control::Concentration2).text = "0";
@@ -254,7 +254,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
         merge(effects, calculate());
         break;
     case Control::Solution2Radio: {
-        c.diluentKind = calc::kSolutionDiluent;
+        p.diluent = calc::DiluentKind::Solution;
         at(Control::WaterRadio).checked = false;
         at(Control::Solution2Radio).checked = true;
         ControlState& edit = at(Control::Concentration2);

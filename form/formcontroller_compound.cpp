@@ -97,6 +97,7 @@ Effects FormController::evaluateLine(Control focused, bool joinHydrateWater)
     } else {
         c.formulaWeight = mass.lookupKey;
         candidates = data::LookupCompound(c, m_table);
+        takeSuppliedForm();
     }
     if (candidates > 1) {
         effects.showCandidates = true;
@@ -124,8 +125,8 @@ Effects FormController::evaluateLine(Control focused, bool joinHydrateWater)
     fillNameList();
 
     Effects ignored; // the radio buttons' focus is not where the evaluation leaves it
-    applyRadio(c.sourceKind == calc::kSolidSource ? Control::SolidRadio : Control::Solution1Radio, ignored);
-    applyRadio(c.diluentKind == calc::kSolutionDiluent ? Control::Solution2Radio : Control::WaterRadio, ignored);
+    applyRadio(p.solidSource() ? Control::SolidRadio : Control::Solution1Radio, ignored);
+    applyRadio(p.secondSolution() ? Control::Solution2Radio : Control::WaterRadio, ignored);
     effects.reportChanged |= ignored.reportChanged;
 
     // The record's density temperature becomes the water's, and the water density follows it.
@@ -192,15 +193,15 @@ Effects FormController::newProblem()
     data::LookupCompound(m_compound, m_table);
     if (m_compound.formulaWeight == 0)
         m_problem = calc::newProblem();
+    takeSuppliedForm();
     showProblem();
     at(Control::NameChoiceList).items.clear();
     at(Control::NameChoiceList).text.clear();
     at(Control::PurityUnit).selection = m_purityUnitSelection = 1;
 
     Effects ignored;
-    applyRadio(m_compound.sourceKind == calc::kSolidSource ? Control::SolidRadio : Control::Solution1Radio, ignored);
-    applyRadio(m_compound.diluentKind == calc::kSolutionDiluent ? Control::Solution2Radio : Control::WaterRadio,
-               ignored);
+    applyRadio(m_problem.solidSource() ? Control::SolidRadio : Control::Solution1Radio, ignored);
+    applyRadio(m_problem.secondSolution() ? Control::Solution2Radio : Control::WaterRadio, ignored);
     at(Control::Volume1).text.clear();
     at(Control::FirstResultLabel).text = "m =";
     at(Control::Volume2).text.clear();
@@ -218,6 +219,13 @@ Effects FormController::newProblem()
     return effects;
 }
 
+// A compound just chosen is taken as it is supplied and made up with water.
+void FormController::takeSuppliedForm()
+{
+    m_problem.source = m_compound.sourceKind;
+    m_problem.diluent = calc::DiluentKind::Water;
+}
+
 Effects FormController::insertDatabaseRow(int row)
 {
     if (row < 0 || row >= m_table.count())
@@ -231,6 +239,7 @@ Effects FormController::insertDatabaseRow(int row)
         m_compound = m_table.row(row);
     }
     m_compound.tableIndex = row - m_table.count();
+    takeSuppliedForm();
     merge(effects, evaluateInput(Control::DatabaseNameList));
     m_form.databaseShown = false;
     effects.focus = Control::Volume0;
@@ -302,8 +311,8 @@ Effects FormController::restore(const data::CompoundRecord& compound, const calc
     m_problem = problem;
     showProblem();
     fillNameList();
-    const bool solid = compound.sourceKind == calc::kSolidSource;
-    const bool water = compound.diluentKind != calc::kSolutionDiluent;
+    const bool solid = problem.solidSource();
+    const bool water = !problem.secondSolution();
     at(Control::SolidRadio).checked = solid;
     at(Control::Solution1Radio).checked = !solid;
     at(Control::WaterRadio).checked = water;

@@ -9,8 +9,8 @@ namespace form {
 Control FormController::nextFocus(Control focused, bool backward) const
 {
     const auto& p = m_problem;
-    const bool solid = m_compound.sourceKind == calc::kSolidSource;
-    const bool water = m_compound.diluentKind != calc::kSolutionDiluent;
+    const bool solid = p.solidSource();
+    const bool water = !p.secondSolution();
     // The density edit of a mass-fraction row that has no density yet, or where the chain goes otherwise.
     const auto densityOr = [&](int role, Control otherwise) {
         return data::isMassFraction(p.concentrationUnit[role]) && p.density[role] == 0 ? densityEdit(role) : otherwise;

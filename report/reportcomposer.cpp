@@ -72,8 +72,8 @@ private:
     std::string_view volumeAbbreviation(int role) const { return abbreviation(data::volumeUnit(p.volumeUnit[role])); }
     double concentrationFactor(int role) const { return data::concentrationFactor(p.concentrationUnit[role]); }
     ConcentrationFamily family(int role) const { return data::concentrationFamily(p.concentrationUnit[role]); }
-    bool solidSource() const { return c.sourceKind == calc::kSolidSource; }
-    bool secondSolution() const { return c.diluentKind == calc::kSolutionDiluent; }
+    bool solidSource() const { return p.solidSource(); }
+    bool secondSolution() const { return p.secondSolution(); }
     double purity() const { return p.concentration[kSource] * concentrationFactor(kSource); }
     bool impure() const { return solidSource() && purity() < 1; }
     // The mass before the purity correction (the calculation divides only by a purity that is not 0).
@@ -85,8 +85,8 @@ private:
     void sourceDataLines(int role);
     void molarLines(int role);
     void resultLine(int role, bool& headingWritten);
-    void taskSentence(int mode);
-    void calculation(int mode);
+    void taskSentence(calc::Mode mode);
+    void calculation(calc::Mode mode);
     void closing();
 
     const calc::SolutionProblem& p;
@@ -185,7 +185,7 @@ void Composer::resultLine(int role, bool& headingWritten)
 
 void Composer::compose()
 {
-    const int mode = calc::problemMode(c);
+    const calc::Mode mode = p.mode();
     const std::string desired = text::format("%g %s", p.concentration[kDesired], concentrationAbbreviation(kDesired));
 
     // Title.
@@ -236,23 +236,23 @@ void Composer::compose()
     closing();
 }
 
-void Composer::taskSentence(int mode)
+void Composer::taskSentence(calc::Mode mode)
 {
     const std::string_view massUnit = abbreviation(data::massUnit(p.massUnit));
     const std::string desired = text::format("%g %s", p.concentration[kDesired], concentrationAbbreviation(kDesired));
     add("To prepare %g %s of a %s solution of %s ", p.volume[kDesired], volumeAbbreviation(kDesired), desired,
         lowerName);
     switch (mode) {
-    case 1:
+    case calc::Mode::Dilution:
         add("we will need to dilute %g %s ", p.volume[kSource], volumeAbbreviation(kSource));
         add("of %g %s %s ", p.concentration[kSource], concentrationAbbreviation(kSource), formulaText);
         break;
-    case 0:
-    case 4:
+    case calc::Mode::SolidInWater:
+    case calc::Mode::SolidInSolution:
         add("we have to dissolve %g %s of %s ", p.mass, massUnit, formulaText);
         if (p.concentration[kSource] < 100)
             add("(%g %s purity) ", p.concentration[kSource], concentrationAbbreviation(kSource));
-        if (mode == 0) {
+        if (mode == calc::Mode::SolidInWater) {
             add("in deionized or distilled water, and then dilute the solution ");
         } else {
             add("in deionized or distilled water, ");
@@ -261,7 +261,7 @@ void Composer::taskSentence(int mode)
                 concentrationAbbreviation(kSecond), formulaText);
         }
         break;
-    case 5:
+    case calc::Mode::Mixing:
         add("we will need to mix %g %s ", p.volume[kSource], volumeAbbreviation(kSource));
         add("of %g %s %s ", p.concentration[kSource], concentrationAbbreviation(kSource), formulaText);
         add("and %g %s ", p.volume[kSecond], volumeAbbreviation(kSecond));
@@ -274,7 +274,7 @@ void Composer::taskSentence(int mode)
     add("with deionized (distilled) water.\r\n");
 }
 
-void Composer::calculation(int mode)
+void Composer::calculation(calc::Mode mode)
 {
     const std::string_view massUnit = abbreviation(data::massUnit(p.massUnit));
     add("The key concept is that the amount of solute in the desired solution must be equal to the amount of "
@@ -343,7 +343,7 @@ void Composer::calculation(int mode)
     const double c2 = p.concentrationStd[kSecond] / m;
     const auto isAmount = [&](int role) { return family(role) == ConcentrationFamily::AmountConcentration; };
     switch (mode) {
-    case 1:
+    case calc::Mode::Dilution:
         if (!isAmount(kSource)) {
             add("\r\nThen, we determine the concentration of the source (stock) solution\r\n\r\n");
             molarLines(kSource);
@@ -354,7 +354,7 @@ void Composer::calculation(int mode)
         add("    V1 = %g L * %g mol/L / %g mol/L\r\n", p.volumeL[kDesired], c0, c1);
         add("    V1 = %g L\r\n", p.volumeL[kSource]);
         break;
-    case 0:
+    case calc::Mode::SolidInWater:
         add("\r\nNow that we know the concentration of the desired solution, ");
         add("we can calculate the needed mass of the %s needed.", formulaText);
         if (hydrateTenths != 0)
@@ -365,7 +365,7 @@ void Composer::calculation(int mode)
         add("    m(%s) = %g mol/L * %g L * %g g/mol\r\n", formulaText, c0, p.volumeL[kDesired], mh);
         add("    m(%s) = %.5g g\r\n", formulaText, pureMass());
         break;
-    case 4:
+    case calc::Mode::SolidInSolution:
         // The mass lines use the second solution in mol/L; say where that number comes from.
         if (!isAmount(kSecond)) {
             add("\r\nThen, we determine the concentration of the second solution\r\n\r\n");
@@ -378,7 +378,7 @@ void Composer::calculation(int mode)
         add("%g mol/L * %g L) * %g g/mol\r\n", c2, p.volumeL[kSecond], mh);
         add("    m(%s) = %g g\r\n", formulaText, pureMass());
         break;
-    case 5:
+    case calc::Mode::Mixing:
         if (isAmount(kSource) && !isAmount(kSecond)) {
             add("\r\nWe known concentration of the solution 1 but we must determine the concentration of the "
                 "solution 2\r\n\r\n");

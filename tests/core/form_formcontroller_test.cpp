@@ -249,6 +249,33 @@ TEST_F(Form, RadioButtons)
     EXPECT_EQ(at(Control::DensityLabel2).text, "Density of H2O =");
 }
 
+// The radio buttons are the problem's mode; a compound chosen brings the form it is supplied in and is made
+// up with water again, whatever the buttons said before.
+TEST_F(Form, ACompoundChosenComesAsSuppliedAndMadeUpWithWater)
+{
+    enterFormula("NaCl");
+    form.clickRadio(Control::Solution1Radio);
+    form.clickRadio(Control::Solution2Radio);
+    EXPECT_EQ(form.problem().mode(), calc::Mode::Mixing);
+
+    enterFormula("HCl"); // supplied as a solution
+    EXPECT_EQ(form.problem().mode(), calc::Mode::Dilution);
+    EXPECT_TRUE(at(Control::Solution1Radio).checked);
+    EXPECT_TRUE(at(Control::WaterRadio).checked);
+
+    form.clickRadio(Control::Solution2Radio);
+    form.insertDatabaseRow(rowNamed(form, "Sodium chloride")); // supplied as a solid
+    EXPECT_EQ(form.problem().mode(), calc::Mode::SolidInWater);
+    EXPECT_TRUE(at(Control::SolidRadio).checked);
+    EXPECT_FALSE(at(Control::Solution2Radio).checked);
+
+    form.clickRadio(Control::Solution2Radio);
+    EXPECT_EQ(form.problem().mode(), calc::Mode::SolidInSolution);
+    form.newProblem();
+    EXPECT_EQ(form.problem().mode(), calc::Mode::SolidInWater);
+    EXPECT_TRUE(at(Control::WaterRadio).checked);
+}
+
 TEST_F(Form, PurityIsReadInTheUnitThePurityBoxShows)
 {
     enterFormula("NaCl");

@@ -378,7 +378,7 @@ private slots:
     {
         enterFormula("NaCl");
         QTest::mouseClick(control("solution1Radio"), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().sourceKind, 1);
+        QCOMPARE(problem().source, calc::SourceKind::Solution);
         QVERIFY(box("concentrationUnit1Box")->isVisible() && !box("purityUnitBox")->isVisible());
         QVERIFY(box("volumeUnit1Box")->isVisible() && !box("massUnitBox")->isVisible());
         QCOMPARE(edit("concentration1Edit")->toolTip(), QString("Concentration of first solution"));
@@ -386,21 +386,21 @@ private slots:
         QVERIFY(label("result1Label").startsWith("V ("));
 
         QTest::mouseClick(control("solution2Radio"), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().diluentKind, 4);
+        QCOMPARE(problem().diluent, calc::DiluentKind::Solution);
         QVERIFY(edit("concentration2Edit")->isEnabled() && box("concentrationUnit2Box")->isEnabled());
         QVERIFY(!edit("temperatureEdit")->isEnabled() && !box("temperatureUnitBox")->isEnabled());
         QCOMPARE(label("density2Label"), QString("Density ="));
         QCOMPARE(focused(), edit("concentration2Edit"));
 
         QTest::mouseClick(control("waterRadio"), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().diluentKind, 0);
+        QCOMPARE(problem().diluent, calc::DiluentKind::Water);
         QVERIFY(!edit("concentration2Edit")->isEnabled() && edit("temperatureEdit")->isEnabled());
         QCOMPARE(edit("concentration2Edit")->text(), QString("0"));
         QCOMPARE(label("density2Label"), QString("Density of H2O ="));
 
         typeInto("concentration1Edit", "37");
         QTest::mouseClick(control("solidRadio"), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().sourceKind, 0);
+        QCOMPARE(problem().source, calc::SourceKind::Solid);
         QCOMPARE(edit("concentration1Edit")->text(), QString("100"));
         QCOMPARE(problem().concentration[1], 100.0);
         QVERIFY(box("purityUnitBox")->isVisible() && box("massUnitBox")->isVisible() &&
