@@ -8,7 +8,6 @@
 #include "app/report/reportprinter.h"
 #include "app/textconv.h"
 #include "form/companionplacement.h"
-#include "report/reportfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +37,7 @@ bool isMenu(const QWidget* widget)
 
 } // namespace
 
-CommandRouter::CommandRouter(MainWindow& window, form::ReportClock clock)
+CommandRouter::CommandRouter(MainWindow& window, report::Clock clock)
     : m_window(window), m_controller(std::move(clock)),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
@@ -78,13 +77,11 @@ int CommandRouter::run(Command command)
         break;
     case SaveReport:
         // The composed report, never what the user typed into the report window.
-        saveReport(&m_window, m_controller.currentReport(), m_controller.compound().formula.view(), localTimeNow());
+        saveReport(&m_window, m_controller.currentReport(), m_controller.reportFileName());
         break;
-    case PrintReport: {
-        const std::string name = report::defaultFileName(m_controller.compound().formula.view(), localTimeNow());
-        printReport(&m_window, m_controller.currentReport(), toQString(name));
+    case PrintReport:
+        printReport(&m_window, m_controller.currentReport(), toQString(m_controller.reportFileName()));
         break;
-    }
     case CopyReport:
         copyReport(m_controller.currentReport());
         break;

@@ -33,7 +33,8 @@ class MainWindow;
 class CommandRouter : public QObject {
     Q_OBJECT
 public:
-    explicit CommandRouter(MainWindow& window, form::ReportClock clock = {});
+    // `clock` dates the reports, the report window's banner and the names proposed for saving and printing.
+    explicit CommandRouter(MainWindow& window, report::Clock clock = report::systemClock());
     ~CommandRouter() override;
 
     // Runs the command; the result is 1 for Online Help and 0 for every other command.

@@ -8,6 +8,7 @@
 #include "app/report/reportconnections.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
+#include "report/clock.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -76,7 +77,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<ui::DatabaseDialog> database;
     try {
         window = std::make_unique<ui::MainWindow>();
-        router = std::make_unique<ui::CommandRouter>(*window);
+        router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
         ui::attachReportWindow(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());

@@ -8,12 +8,12 @@
 #include "data/units.h"
 #include "form/formcontroller.h"
 #include "form/formcontrols.h"
+#include "report/clock.h"
 #include "report/reportfile.h"
 #include "text/cp1252.h"
 #include "text/numbers.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -52,28 +52,18 @@ std::tm reportTime(bool& ok)
 {
     ok = true;
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    std::tm when{};
-    if (epoch == nullptr) {
-        const std::time_t now = std::time(nullptr);
-        localtime_r(&now, &when);
-        return when;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    if (*epoch == '\0' || *end != '\0' || errno != 0 || seconds < 0) {
-        ok = false;
-        return when;
-    }
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    if (gmtime_r(&time, &when) == nullptr)
-        ok = false;
-    return when;
+    if (epoch == nullptr)
+        return report::systemClock()();
+    const std::optional<std::tm> fixed = report::sourceDateEpoch(epoch);
+    ok = fixed.has_value();
+    return fixed.value_or(std::tm{});
 }
 
 class Preparer {
 public:
-    Preparer(const Options& options, const std::tm& when) : m_options(options), m_controller([when] { return when; }) {}
+    Preparer(const Options& options, const std::tm& when) : m_options(options), m_controller(report::fixedClock(when))
+    {
+    }
 
     void run();
     form::FormController& controller() { return m_controller; }

@@ -9,23 +9,15 @@
 #include "data/strings.h"
 #include "data/units.h"
 #include "report/reportcomposer.h"
+#include "report/reportfile.h"
 #include "text/format.h"
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 namespace form {
 
 namespace {
-
-std::tm localNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm when{};
-    localtime_r(&now, &when);
-    return when;
-}
 
 std::string description(const data::UnitEntry* unit)
 {
@@ -44,10 +36,8 @@ std::string loadString(int id)
 
 } // namespace
 
-FormController::FormController(ReportClock clock) : m_clock(std::move(clock)), m_problem(calc::startupProblem())
+FormController::FormController(report::Clock clock) : m_clock(std::move(clock)), m_problem(calc::startupProblem())
 {
-    if (!m_clock)
-        m_clock = localNow;
     m_engine.tokenStyle = 1;
     m_engine.digits = 2;
     m_compound = data::emptyCompoundRecord();
@@ -317,6 +307,11 @@ void FormController::composeReport()
     m_report = composed.text;
     if (composed.complete)
         m_reportCurrent = true;
+}
+
+std::string FormController::reportFileName() const
+{
+    return report::defaultFileName(m_compound.formula.view(), m_clock());
 }
 
 const std::string& FormController::currentReport()

@@ -11,6 +11,7 @@
 #include "data/compoundtable.h"
 #include "expr/formulamass.h"
 #include "form/controltable.h"
+#include "report/clock.h"
 
 #include <ctime>
 #include <functional>
@@ -81,12 +82,10 @@ struct MolarMassResult {
     Effects effects;
 };
 
-// Gives the report its date and time; the default is the local time now.
-using ReportClock = std::function<std::tm()>;
-
 class FormController {
 public:
-    explicit FormController(ReportClock clock = {});
+    // `clock` dates the reports and their default file names: the desktop program passes the system's.
+    explicit FormController(report::Clock clock = report::systemClock());
 
     // --- the state ---
     const FormState& state() const { return m_form; }
@@ -100,6 +99,10 @@ public:
     bool reportCurrent() const { return m_reportCurrent; }
     // The report for saving, printing or copying: composed first when it is not current.
     const std::string& currentReport();
+    // The time of the controller's clock: for the report window's banner.
+    std::tm now() const { return m_clock(); }
+    // The name proposed for saving or printing the report: "<formula>_<dd-mm-yyyy>" of the clock's date.
+    std::string reportFileName() const;
 
     // --- field events ---
     // The text of an edit changed by the user (typing, pasting, an Edit or Insert menu command); never call it
@@ -172,7 +175,7 @@ private:
     Effects evaluateLine(Control focused, bool joinHydrateWater);
     ControlState& at(Control control) { return m_form.controls.at(control); }
 
-    ReportClock m_clock;
+    report::Clock m_clock;
     data::CompoundTable m_table;
     data::CompoundRecord m_compound;
     calc::SolutionProblem m_problem;

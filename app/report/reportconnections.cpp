@@ -10,7 +10,7 @@ namespace ui {
 ReportWindow* attachReportWindow(CommandRouter& router, MainWindow& window)
 {
     auto* report = new ReportWindow(&window);
-    report->setBanner(localTimeNow());
+    report->setBanner(router.controller().now());
     router.connectDialog(report);
     router.setReportWindow(report);
     QObject::connect(&router, &CommandRouter::reportChanged, report,

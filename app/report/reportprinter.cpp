@@ -34,14 +34,6 @@ QFont reportPrintFont()
     return font;
 }
 
-std::tm localTimeNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 bool writeReport(QWidget* owner, const QString& path, const std::string& report)
 {
     const QByteArray encoded = QFile::encodeName(path);
@@ -52,7 +44,7 @@ bool writeReport(QWidget* owner, const QString& path, const std::string& report)
     return result.saved;
 }
 
-bool saveReport(QWidget* owner, const std::string& report, std::string_view formula, const std::tm& now)
+bool saveReport(QWidget* owner, const std::string& report, const std::string& proposedName)
 {
     QFileDialog dialog(owner, QStringLiteral("Save Report"));
     dialog.setObjectName("saveReportDialog");
@@ -61,7 +53,7 @@ bool saveReport(QWidget* owner, const std::string& report, std::string_view form
     dialog.setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(toQString(report::defaultFileName(formula, now)));
+    dialog.selectFile(toQString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     return writeReport(owner, dialog.selectedFiles().constFirst(), report);

@@ -17,13 +17,11 @@ class QWidget;
 
 namespace ui {
 
-// The local date and time now, for the default file name and the banner.
-std::tm localTimeNow();
-
-// Asks for a file with the save dialog (proposing "<formula>_<dd-mm-yyyy>.txt") and writes the report
-// there byte for byte. A cancelled dialog does nothing; a failed write shows a message box saying what
-// failed and where, and leaves any file already there as it was. True when the report was saved.
-bool saveReport(QWidget* owner, const std::string& report, std::string_view formula, const std::tm& now);
+// Asks for a file with the save dialog, proposing `proposedName` (report::defaultFileName, Windows-1252)
+// with ".txt", and writes the report there byte for byte. A cancelled dialog does nothing; a failed write
+// shows a message box saying what failed and where, and leaves any file already there as it was. True when
+// the report was saved.
+bool saveReport(QWidget* owner, const std::string& report, const std::string& proposedName);
 // The write behind saveReport, with its message box on failure.
 bool writeReport(QWidget* owner, const QString& path, const std::string& report);
 
