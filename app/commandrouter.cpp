@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/report/reportprinter.h"
 #include "app/textconv.h"
+#include "brevant/config.h"
 #include "form/companionplacement.h"
 
 #include <QAction>
@@ -374,7 +375,7 @@ void CommandRouter::alwaysOnTop()
 
 QString CommandRouter::helpBase()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(BREVANT_HELP_RELATIVE));
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(config::kHelpRelative));
 }
 
 void CommandRouter::openHelp()
