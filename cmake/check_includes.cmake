@@ -1,14 +1,16 @@
-# Checks that every include runs downward: the Qt side (app/) and the command-line tool (cli/) use the core,
-# form/ uses report/ and calc/, those use expr/ and data/, and everything uses text/; no core folder reaches
-# up into another or includes Qt. Run by ctest: cmake -DSOURCE_DIR=<tree> -P check_includes.cmake
+# Checks that every include runs downward through the rows of ARCHITECTURE.md: app/ and cli/ use the core;
+# form/ uses the rows below it; report/ and database/ use calc/ and below; calc/ uses expr/ and data/; those
+# two use text/ alone. No folder reaches up or sideways, and no core folder includes Qt. Run by ctest:
+#   cmake -DSOURCE_DIR=<tree> -P check_includes.cmake
 # A folder's own files may include anything in that folder; "brevant/" is the generated config.h.
 cmake_minimum_required(VERSION 3.25)
+
 set(allowed_text text)
 set(allowed_data data text)
-set(allowed_expr expr data text)
+set(allowed_expr expr text)
 set(allowed_calc calc expr data text)
 set(allowed_report report calc expr data text brevant)
-set(allowed_database database data text)
+set(allowed_database database calc expr data text)
 set(allowed_form form report database calc expr data text brevant)
 set(allowed_cli cli form report database calc expr data text brevant)
 set(allowed_app app form report database calc expr data text brevant)
