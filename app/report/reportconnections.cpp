@@ -2,7 +2,6 @@
 
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
-#include "app/report/reportprinter.h"
 #include "app/report/reportwindow.h"
 
 namespace ui {
