@@ -28,11 +28,6 @@ double limitOf(double value)
     return std::isfinite(value) ? std::fabs(value) : 0;
 }
 
-std::string_view abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? unit->abbreviation : std::string_view();
-}
-
 class Inversion {
 public:
     Inversion(const SolutionProblem& calculated, const data::CompoundRecord& compound)

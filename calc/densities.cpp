@@ -52,7 +52,12 @@ std::optional<std::string> deriveDensity(SolutionProblem& problem, const data::C
         return std::string();
     }
     problem.density[role] = densityGPerML * 1000 / data::densityFactor(problem.densityUnit);
-    return text::format("%.4f", problem.density[role]);
+    return densityText(problem.density[role]);
+}
+
+std::string densityText(double density)
+{
+    return std::fabs(density) < kLargestPlainDensity ? text::format("%.4f", density) : text::format("%.5g", density);
 }
 
 double waterDensityInUnit(const SolutionProblem& problem)

@@ -11,9 +11,14 @@
 namespace calc {
 
 // Derives density[role] after concentration[role] has been stored. Returns what the role's density edit
-// must show: a "%.4f" text, an empty text when the density became unknown, or nothing when the edit keeps
+// must show: its densityText, an empty text when the density became unknown, or nothing when the edit keeps
 // its text (a density the user typed, or a unit that is no mass fraction).
 std::optional<std::string> deriveDensity(SolutionProblem& problem, const data::CompoundRecord& compound, int role);
+
+// A density as its edit shows it: "%.4f", or "%.5g" from kLargestPlainDensity on, where the digits would no
+// longer fit the field (a model far outside its range, an absurd typed value: 1.1368e+026, not 27 digits).
+std::string densityText(double density);
+inline constexpr double kLargestPlainDensity = 1e9;
 
 // Density of water at temperatureC, in the problem's density unit; 0 (unknown) where the model gives no
 // positive finite value.

@@ -82,11 +82,10 @@ std::string minimumWeightWarning(const MinimumWeight& check, const SolutionProbl
     std::string text = text::format("The mass to weigh, %.4g g, is below the minimum weight of the balance, "
                                     "%.4g g (2000 \xD7 max(s, 0.41 d)).",
                                     check.massG, check.minimumG);
-    const std::string stock =
-        text::format("a stock solution ten times as concentrated (%g %s: %.4g g in %g %s%s) and dilute it.",
-                     check.stockConcentration, concentrationUnit ? concentrationUnit->abbreviation : "",
-                     check.stockMassG, problem.volume[kDesired], volumeUnit ? volumeUnit->abbreviation : "",
-                     check.stockMassG < check.minimumG ? ", still below the minimum weight" : "");
+    const std::string stock = text::format(
+        "a stock solution ten times as concentrated (%g %s: %.4g g in %g %s%s) and dilute it.",
+        check.stockConcentration, data::abbreviation(concentrationUnit), check.stockMassG, problem.volume[kDesired],
+        data::abbreviation(volumeUnit), check.stockMassG < check.minimumG ? ", still below the minimum weight" : "");
     if (check.flaskML > 0)
         text += text::format(" Make it up in a %g mL flask (%.4g g to weigh), or prepare ", check.flaskML,
                              check.flaskMassG);

@@ -1,17 +1,28 @@
 # bash completion for brevant-calc: commands, options, values with their units, compound names.
 
-# The unit spellings brevant-calc accepts for one kind of value, UTF-8 and ASCII.
+# The unit spellings that PROGRAM accepts for one KIND of value (volume, mass, density, temperature,
+# concentration, purity): each unit's name, then its other spellings, taken from the program itself so that
+# they always match its tables. A spelling that differs from one already offered only by letter case (ml
+# beside mL) is left out: it would only lengthen the list.
 _brevant_calc_units()
 {
-    case $1 in
-    volume) printf '%s\n' µL uL mL L mm3 cm3 dm3 'fl oz' gal ft3 in3 ;;
-    mass) printf '%s\n' µg ug mg g kg oz lb ;;
-    concentration) printf '%s\n' fraction % promil ppm mmol/L mol/L M mol/kg g/L g/mL mg/L oz/gal lb/gal \
-        oz/in3 lb/ft3 lb/in3 ;;
-    purity) printf '%s\n' fraction % promil ppm ;;
-    density) printf '%s\n' g/mL g/L kg/L oz/gal lb/gal oz/in3 lb/ft3 lb/in3 ;;
-    temperature) printf '%s\n' °C C degC K °F F degF ;;
-    esac
+    local program=$1 kind=$2 line name spellings seen=$'\n' word
+    while IFS= read -r line; do
+        if [[ $kind == purity ]]; then
+            [[ $line == *'"purity":true'* ]] || continue
+        else
+            [[ $line == *"\"kind\":\"$kind\""* ]] || continue
+        fi
+        [[ $line =~ \"name\":\"([^\"]*)\" ]] && name=${BASH_REMATCH[1]}
+        [[ $line =~ \"spellings\":\[([^]]*)\] ]] && spellings=${BASH_REMATCH[1]}
+        spellings=${spellings//\",\"/$'\n'}
+        spellings=${spellings//\"/}
+        while IFS= read -r word; do
+            [[ -n $word && $seen != *$'\n'"${word,,}"$'\n'* ]] || continue
+            seen+="${word,,}"$'\n'
+            printf '%s\n' "$word"
+        done <<<"$name"$'\n'"$spellings"
+    done < <("$program" units --json 2>/dev/null)
 }
 
 # Backslashes before the characters the shell would split or interpret, for a word typed without quotes.
@@ -50,11 +61,11 @@ _brevant_calc()
     local word=$2 previous=$3
     [[ ${COMP_WORDS[COMP_CWORD]} == [\"\']* ]] || word=$(printf '%s' "$word" | sed 's/\\\(.\)/\1/g')
     local program=${COMP_WORDS[0]/#\~/$HOME}
-    local commands='compounds eval mass prepare'
+    local commands='compounds eval mass prepare units'
     local command= i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-        compounds | eval | mass | prepare)
+        compounds | eval | mass | prepare | units)
             command=${COMP_WORDS[i]}
             break
             ;;
@@ -81,14 +92,20 @@ _brevant_calc()
                 sed -n 's/.*"name":"\([^"]*\)".*/\1/p')
             return
             ;;
-        --state | --save)
+        --state | --save | --batch)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$word"))
             return
             ;;
+        --save-dir)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -d -- "$word"))
+            return
+            ;;
+        --format) _brevant_calc_reply "$word" < <(printf '%s\n' tsv csv); return ;;
         --formula | --mw | --name | --hydrate) COMPREPLY=(); return ;;
-        --mass-unit) _brevant_calc_reply "$word" < <(_brevant_calc_units mass); return ;;
-        --result-volume-unit) _brevant_calc_reply "$word" < <(_brevant_calc_units volume); return ;;
+        --mass-unit) _brevant_calc_reply "$word" < <(_brevant_calc_units "$program" mass); return ;;
+        --result-volume-unit) _brevant_calc_reply "$word" < <(_brevant_calc_units "$program" volume); return ;;
         --volume) kind=volume ;;
         --conc | --c1 | --c2) kind=concentration ;;
         --purity) kind=purity ;;
@@ -102,7 +119,7 @@ _brevant_calc()
             [[ $number == *[0-9]* ]] || { COMPREPLY=(); return; }
             local rest=${word#"$number"} separator=' '
             [[ -n $rest && $rest != ' '* ]] && separator=
-            _brevant_calc_reply "$word" < <(_brevant_calc_units "$kind" | sed "s|^|$number$separator|")
+            _brevant_calc_reply "$word" < <(_brevant_calc_units "$program" "$kind" | sed "s|^|$number$separator|")
             return
         fi
     fi
@@ -111,7 +128,7 @@ _brevant_calc()
         local options='--help --json'
         [[ $command == prepare ]] && options+=' --formula --compound --mw --name --source --diluent --volume --conc
             --purity --c1 --c2 --density0 --density1 --density2 --temperature --hydrate --mass-unit
-            --result-volume-unit --state --save'
+            --result-volume-unit --state --save --format --batch --save-dir'
         _brevant_calc_reply "$word" < <(printf '%s\n' $options)
     fi
 } && complete -F _brevant_calc brevant-calc

@@ -16,5 +16,6 @@ struct Command {
 
 Command addCompoundsCommand(CLI::App& app);
 Command addPrepareCommand(CLI::App& app);
+Command addUnitsCommand(CLI::App& app);
 
 } // namespace cli

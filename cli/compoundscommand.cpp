@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/compoundjson.h"
+#include "cli/jsonformat.h"
 #include "data/compoundtable.h"
 #include "data/strings.h"
 #include "text/cp1252.h"
@@ -49,8 +50,11 @@ std::size_t displayWidth(const std::string& utf8)
 void listCompounds(const data::CompoundTable& table, bool json, std::ostream& out)
 {
     if (json) {
-        for (int i = 0; i < table.count(); ++i)
-            out << compoundToJson(table.row(i)).dump() << '\n';
+        for (int i = 0; i < table.count(); ++i) {
+            nlohmann::ordered_json object = formatObject("brevant-compound");
+            object.update(compoundToJson(table.row(i)));
+            out << object.dump() << '\n';
+        }
         return;
     }
     std::vector<std::vector<std::string>> rows;

@@ -11,12 +11,13 @@
 
 namespace cli {
 
-// Evaluates each expression (UTF-8) and writes one line per expression: the display text, or with `json` an
-// object {"code", "input", "work", "result", "display"}. Returns 0, or 1 when any expression ended in an error.
-int evaluateExpressions(const std::vector<std::string>& expressions, bool json, std::ostream& out);
+// Evaluates each expression (UTF-8) and writes one line per expression: the display text (an error's message
+// also goes to `err`, naming the argument), or with `json` a "brevant-eval" object that holds the error.
+// Returns 0, or 1 when any expression ended in an error.
+int evaluateExpressions(const std::vector<std::string>& expressions, bool json, std::ostream& out, std::ostream& err);
 
-// The same for each line of `in` (a trailing CR is dropped).
-int evaluateLines(std::istream& in, bool json, std::ostream& out);
+// The same for each line of `in` (a trailing CR is dropped); messages and objects name the line number.
+int evaluateLines(std::istream& in, bool json, std::ostream& out, std::ostream& err);
 
 Command addEvalCommand(CLI::App& app);
 

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/evalcommand.h"
 #include "cli/masscommand.h"
+#include "cli/unitscommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,14 +48,16 @@ int main(int argc, char** argv)
     CLI::App app{"Brevant on the command line: the compound table and the preparation of solutions.", "brevant-calc"};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("brevant-calc ") + config::kVersion, "Print the version and exit");
-    app.footer("Exit status: 0 on success, 1 when an expression or formula gave an error or output failed,\n"
-               "2 for bad usage. Each command has its own --help. See brevant-calc(1) for units and examples.\n");
+    app.footer("Exit status: 0 on success, 1 when an expression, formula or problem gave an error or output failed,\n"
+               "2 for bad usage. Each command has its own --help. brevant-calc units lists the units (\"%\" is a\n"
+               "mass fraction, w/w). See brevant-calc(1) for examples.\n");
 
     std::vector<cli::Command> commands;
     commands.push_back(cli::addCompoundsCommand(app));
     commands.push_back(cli::addEvalCommand(app));
     commands.push_back(cli::addMassCommand(app));
     commands.push_back(cli::addPrepareCommand(app));
+    commands.push_back(cli::addUnitsCommand(app));
 
     const char* word = firstCommandWord(argc, argv);
     const bool known = word != nullptr && std::any_of(commands.begin(), commands.end(), [word](const auto& command) {

@@ -2,6 +2,8 @@
 
 #include "calc/quantity.h"
 #include "cli/compoundjson.h"
+#include "cli/jsonformat.h"
+#include "cli/prepareunits.h"
 #include "data/units.h"
 #include "report/reportcomposer.h"
 #include "text/cp1252.h"
@@ -108,24 +110,99 @@ json triple(const std::array<T, 3>& values)
     return json::array({values[0], values[1], values[2]});
 }
 
+// A unit by the name typed input knows it by (UTF-8): "mL", "fraction".
+std::string nameOf(data::UnitKind kind, int index)
+{
+    return text::toUtf8(data::unitName(data::unitAt(kind, index)));
+}
+
+json names(data::UnitKind kind, const std::array<std::int32_t, 3>& indexes)
+{
+    return json::array({nameOf(kind, indexes[0]), nameOf(kind, indexes[1]), nameOf(kind, indexes[2])});
+}
+
+// A text of the file as a message shows it: quoted, with its line breaks and other control characters
+// escaped, so that the message stays one line.
+std::string quoted(const std::string& text)
+{
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// A unit's name beside its index is what a reader sees; when a state carries one, it must name the same unit
+// (a name edited alone would otherwise be silently ignored). Any spelling of that unit will do.
+void checkUnitName(const json& object, const char* key, data::UnitKind kind, int index, int element, std::string& error)
+{
+    if (!error.empty() || !object.is_object() || !object.contains(key))
+        return;
+    const json* value = &object.at(key);
+    std::string where = std::string("problem.") + key;
+    if (element >= 0) {
+        if (!value->is_array() || value->size() != 3) {
+            error = "field " + where + " is not an array of 3";
+            return;
+        }
+        value = &(*value)[static_cast<std::size_t>(element)];
+        where += "[" + std::to_string(element) + "]";
+    }
+    if (!value->is_string()) {
+        error = "field " + where + " is not a text";
+        return;
+    }
+    const std::string name = value->get<std::string>();
+    if (unitIndex({kind}, name) != index)
+        error = "field " + where + ": " + quoted(name) + " is not the unit its index " + std::to_string(index) +
+                " names (" + nameOf(kind, index) + ")";
+}
+
+// Files written before the format had a name and a version load as they are; anything that names another
+// format or a version this program does not know is refused rather than misread.
+void checkFormat(const json& state, std::string& error)
+{
+    if (state.contains("format")) {
+        const json& format = state.at("format");
+        if (!format.is_string())
+            error = "field format is not a text";
+        else if (format.get<std::string>() != kProblemFormat)
+            error = "the format is " + quoted(format.get<std::string>()) + ", not " + std::string(kProblemFormat);
+    }
+    if (error.empty() && state.contains("version")) {
+        const json& version = state.at("version");
+        if (!version.is_number_integer() || version.get<std::int64_t>() != kJsonVersion)
+            error = "version " + version.dump() + " of " + std::string(kProblemFormat) +
+                    " is unknown to this brevant-calc (it reads version " + std::to_string(kJsonVersion) + ")";
+    }
+}
+
+template <std::size_t N>
+std::int32_t lastIndex(const std::array<data::UnitEntry, N>&)
+{
+    return static_cast<std::int32_t>(N) - 1;
+}
+
 } // namespace
 
-nlohmann::ordered_json stateToJson(form::FormController& controller)
+nlohmann::ordered_json stateToJson(form::FormController& controller, const StateExtras& extras)
 {
+    using data::UnitKind;
     const calc::SolutionProblem& p = controller.problem();
     nlohmann::ordered_json problem;
     problem["volume"] = triple(p.volume);
     problem["volumeUnit"] = triple(p.volumeUnit);
+    problem["volumeUnitName"] = names(UnitKind::Volume, p.volumeUnit);
     problem["concentration"] = triple(p.concentration);
     problem["concentrationUnit"] = triple(p.concentrationUnit);
+    problem["concentrationUnitName"] = names(UnitKind::Concentration, p.concentrationUnit);
     problem["density"] = triple(p.density);
     problem["densityUnit"] = p.densityUnit;
+    problem["densityUnitName"] = nameOf(UnitKind::Density, p.densityUnit);
     problem["formulaWeight"] = p.formulaWeight;
     problem["hydrateFormulaWeight"] = p.hydrateFormulaWeight;
     problem["mass"] = p.mass;
     problem["massUnit"] = p.massUnit;
+    problem["massUnitName"] = nameOf(UnitKind::Mass, p.massUnit);
     problem["waterTemperature"] = p.waterTemperature;
     problem["temperatureUnit"] = p.temperatureUnit;
+    problem["temperatureUnitName"] = nameOf(UnitKind::Temperature, p.temperatureUnit);
     problem["waterDensity"] = p.waterDensity;
     problem["volumeL"] = triple(p.volumeL);
     problem["concentrationStd"] = triple(p.concentrationStd);
@@ -141,6 +218,21 @@ nlohmann::ordered_json stateToJson(form::FormController& controller)
     results["firstLabel"] = text::toUtf8(form[Control::FirstResultLabel].text);
     results["secondLabel"] = text::toUtf8(form[Control::SecondResultLabel].text);
     results["compoundLine"] = text::toUtf8(form[Control::CompoundLine].text);
+    // The results again as numbers for programs, beside the texts the form shows and with their units.
+    const bool computed = p.missing == calc::Missing::Nothing;
+    const auto number = [computed](double value) { return computed && std::isfinite(value) ? json(value) : json(); };
+    if (p.solidSource()) {
+        results["mass"] = number(p.mass);
+        results["massText"] = results["first"];
+        results["massUnit"] = nameOf(UnitKind::Mass, p.massUnit);
+    } else {
+        results["volume1"] = number(p.volume[1]);
+        results["volume1Text"] = results["first"];
+        results["volume1Unit"] = nameOf(UnitKind::Volume, p.volumeUnit[1]);
+    }
+    results["volume2"] = number(p.volume[2]);
+    results["volume2Text"] = results["second"];
+    results["volume2Unit"] = nameOf(UnitKind::Volume, p.volumeUnit[2]);
 
     const std::string_view missing = calc::missingText(p.missing);
     if (!missing.empty())
@@ -150,6 +242,7 @@ nlohmann::ordered_json stateToJson(form::FormController& controller)
         nlohmann::ordered_json exact;
         if (molality.exact) {
             exact["exactMass"] = molality.exactMassG / data::massFactor(p.massUnit);
+            exact["exactMassUnit"] = nameOf(UnitKind::Mass, p.massUnit);
             exact["differencePercent"] = molality.differencePercent;
             exact["densityGPerML"] = molality.densityGPerML;
         }
@@ -161,11 +254,15 @@ nlohmann::ordered_json stateToJson(form::FormController& controller)
     for (const std::string& warning : controller.warnings())
         warnings.push_back(text::toUtf8(warning));
 
-    nlohmann::ordered_json state;
+    nlohmann::ordered_json state = formatObject(kProblemFormat);
+    if (extras.line > 0)
+        state["line"] = extras.line;
     state["compound"] = compoundToJson(controller.compound(), p.source, p.diluent);
     state["problem"] = problem;
     state["results"] = results;
     state["warnings"] = warnings;
+    if (!extras.savedAs.empty())
+        state["savedAs"] = extras.savedAs;
     state["report"] = text::toUtf8(controller.currentReport());
     return state;
 }
@@ -177,6 +274,9 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
         error = "the state is not a JSON object";
         return std::nullopt;
     }
+    checkFormat(json, error);
+    if (!error.empty())
+        return std::nullopt;
     LoadedState state;
     state.compound = data::emptyCompoundRecord();
     const auto readNumber = [](Reader& r, double& out) { r.number("v", out); };
@@ -220,17 +320,17 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
         error = "missing field problem";
     auto& p = state.problem;
     problem.array("volume", p.volume, readNumber);
-    problem.array("volumeUnit", p.volumeUnit, unitReader(9));
+    problem.array("volumeUnit", p.volumeUnit, unitReader(lastIndex(data::kVolumeUnits)));
     problem.array("concentration", p.concentration, readNumber);
-    problem.array("concentrationUnit", p.concentrationUnit, unitReader(15));
+    problem.array("concentrationUnit", p.concentrationUnit, unitReader(lastIndex(data::kConcentrationUnits)));
     problem.array("density", p.density, readNumber);
-    problem.integer("densityUnit", p.densityUnit, 0, 7);
+    problem.integer("densityUnit", p.densityUnit, 0, lastIndex(data::kDensityUnits));
     problem.number("formulaWeight", p.formulaWeight);
     problem.number("hydrateFormulaWeight", p.hydrateFormulaWeight);
     problem.number("mass", p.mass);
-    problem.integer("massUnit", p.massUnit, 0, 5);
+    problem.integer("massUnit", p.massUnit, 0, lastIndex(data::kMassUnits));
     problem.number("waterTemperature", p.waterTemperature);
-    problem.integer("temperatureUnit", p.temperatureUnit, 0, 2);
+    problem.integer("temperatureUnit", p.temperatureUnit, 0, lastIndex(data::kTemperatureUnits));
     problem.number("waterDensity", p.waterDensity);
     problem.array("volumeL", p.volumeL, readNumber);
     problem.array("concentrationStd", p.concentrationStd, readNumber);
@@ -238,6 +338,19 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     problem.number("solidMass", p.solidMass);
     problem.number("temperatureC", p.temperatureC);
     problem.number("waterDensityStd", p.waterDensityStd);
+    const nlohmann::json& problemJson = json.contains("problem") ? json.at("problem") : json;
+    for (int role = 0; role < 3; ++role) {
+        checkUnitName(problemJson, "volumeUnitName", data::UnitKind::Volume, p.volumeUnit[role], role, error);
+        checkUnitName(problemJson, "concentrationUnitName", data::UnitKind::Concentration, p.concentrationUnit[role],
+                      role, error);
+    }
+    checkUnitName(problemJson, "densityUnitName", data::UnitKind::Density, p.densityUnit, -1, error);
+    checkUnitName(problemJson, "massUnitName", data::UnitKind::Mass, p.massUnit, -1, error);
+    checkUnitName(problemJson, "temperatureUnitName", data::UnitKind::Temperature, p.temperatureUnit, -1, error);
+    // The purity box lists only the first mass fractions: a solid's purity in another unit no form can show.
+    if (error.empty() && p.solidSource() && !data::isPurityUnit(p.concentrationUnit[1]))
+        error = "field problem.concentrationUnit[1] is no purity unit (" +
+                acceptedUnits({data::UnitKind::Concentration, true}) + ")";
     // What the form derives itself must be what it could have derived.
     if (error.empty() && !(p.formulaWeight > 0))
         error = "field problem.formulaWeight is not a positive molar mass";

@@ -1,10 +1,8 @@
 #include "cli/prepareunits.h"
 
-#include "data/units.h"
 #include "text/cp1252.h"
 #include "text/numbers.h"
 
-#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -12,45 +10,22 @@ namespace cli {
 
 namespace {
 
-template <std::size_t N>
-int findUnit(const std::array<data::UnitEntry, N>& table, std::string_view cp1252, std::size_t count = N)
+std::span<const data::UnitEntry> unitsOf(UnitChoice choice)
 {
-    for (std::size_t i = 0; i < count && i < N; ++i) {
-        if (table[i].abbreviation == cp1252)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-template <std::size_t N>
-std::string unitList(const std::array<data::UnitEntry, N>& table, std::size_t count = N)
-{
-    std::string list;
-    for (std::size_t i = 0; i < count && i < N; ++i) {
-        if (table[i].abbreviation == " ")
-            continue;
-        if (!list.empty())
-            list += ", ";
-        list += text::toUtf8(table[i].abbreviation);
-    }
-    return list;
+    return choice.purityOnly ? data::purityUnits() : data::unitTable(choice.kind);
 }
 
 } // namespace
 
-std::string acceptedUnits(std::string_view table)
+std::string acceptedUnits(UnitChoice choice)
 {
-    if (table == "volume")
-        return unitList(data::kVolumeUnits) + " (uL)";
-    if (table == "concentration")
-        return unitList(data::kConcentrationUnits) + ", fraction";
-    if (table == "purity")
-        return unitList(data::kConcentrationUnits, data::kPurityUnitCount) + ", fraction";
-    if (table == "density")
-        return unitList(data::kDensityUnits);
-    if (table == "temperature")
-        return unitList(data::kTemperatureUnits) + " (C, degC, F, degF)";
-    return unitList(data::kMassUnits) + " (ug)";
+    std::string list;
+    for (const data::UnitEntry& unit : unitsOf(choice)) {
+        if (!list.empty())
+            list += ", ";
+        list += text::toUtf8(data::unitName(&unit));
+    }
+    return list + " (other spellings: brevant-calc units)";
 }
 
 std::optional<ValueWithUnit> splitValue(std::string_view value)
@@ -78,34 +53,16 @@ std::optional<ValueWithUnit> splitValue(std::string_view value)
     return result;
 }
 
-int unitIndex(std::string_view table, std::string_view spelling)
+int unitIndex(UnitChoice choice, std::string_view spelling)
 {
-    std::string unit = text::fromUtf8(spelling);
-    if (unit == "uL")
-        unit = "\xB5L";
-    else if (unit == "ug")
-        unit = "\xB5g";
-    else if (unit == "C" || unit == "degC")
-        unit = "\xB0"
-               "C";
-    else if (unit == "F" || unit == "degF")
-        unit = "\xB0"
-               "F";
-    else if (unit == "fraction")
-        unit = " ";
-    if (table == "volume")
-        return findUnit(data::kVolumeUnits, unit);
-    if (table == "concentration")
-        return findUnit(data::kConcentrationUnits, unit);
-    if (table == "purity")
-        return findUnit(data::kConcentrationUnits, unit, data::kPurityUnitCount);
-    if (table == "density")
-        return findUnit(data::kDensityUnits, unit);
-    if (table == "temperature")
-        return findUnit(data::kTemperatureUnits, unit);
-    if (table == "mass")
-        return findUnit(data::kMassUnits, unit);
-    return -1;
+    // Greek keyboards and some fonts give the letter mu (U+03BC) where the micro sign (U+00B5) is meant.
+    std::string utf8(spelling);
+    for (std::size_t at = utf8.find("\xCE\xBC"); at != std::string::npos; at = utf8.find("\xCE\xBC", at))
+        utf8.replace(at, 2, "\xC2\xB5");
+    const int index = data::findUnit(choice.kind, text::fromUtf8(utf8));
+    if (choice.purityOnly && !data::isPurityUnit(index))
+        return -1;
+    return index;
 }
 
 } // namespace cli

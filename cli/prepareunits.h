@@ -1,5 +1,7 @@
-// Values with units as "brevant-calc prepare" takes them: "250 mL", "0,5 mol/L", "25 degC".
+// Values with units as "brevant-calc prepare" takes them: "250 mL", "0,5 mol/L", "25 degC", "1 mM".
 #pragma once
+
+#include "data/units.h"
 
 #include <optional>
 #include <string>
@@ -15,12 +17,18 @@ struct ValueWithUnit {
 };
 std::optional<ValueWithUnit> splitValue(std::string_view text);
 
-// The index of a unit spelled as in the unit tables (UTF-8) or in its ASCII form ("uL", "ug", "degC",
-// "degF", "C", "F"); -1 when the table has no such unit. `table` is one of "volume", "concentration",
-// "purity", "density", "temperature", "mass".
-int unitIndex(std::string_view table, std::string_view spelling);
+// What a value's unit may be: a unit of one table, or for the purity only the purity box's units.
+struct UnitChoice {
+    data::UnitKind kind;
+    bool purityOnly = false;
+};
 
-// The accepted spellings of a unit table, for messages.
-std::string acceptedUnits(std::string_view table);
+// The index of a unit spelled (UTF-8) as in the unit tables or as one of the everyday spellings of
+// data::kUnitSpellings ("mM", "uL", "degC"); the Greek mu reads as the micro sign. -1 when the choice has
+// no such unit.
+int unitIndex(UnitChoice choice, std::string_view spelling);
+
+// The units of a choice by their names (UTF-8), for messages.
+std::string acceptedUnits(UnitChoice choice);
 
 } // namespace cli

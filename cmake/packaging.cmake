@@ -19,7 +19,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Brevant tells you how to prepare a laboratory solution: name the solute by its formula, pick it from a
 table of 176 common compounds or give a name and a molar mass, choose what it comes from (a solid, a
 stock solution, a solid in a second solution, two solutions mixed), enter the final volume and the
-concentration in any of 16 units, and Brevant gives the mass to weigh or the volumes to measure, the
+concentration in any of 20 units, and Brevant gives the mass to weigh or the volumes to measure, the
 approximate volume of water and a laboratory report that can be saved, printed or copied.
 .
 The package holds the desktop program brevant and the command-line tool brevant-calc.")

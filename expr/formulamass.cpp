@@ -4,6 +4,7 @@
 #include "expr/numbertext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace expr {
 
@@ -90,6 +91,10 @@ FormulaMass RequestFormulaMass(EngineState& state, std::string_view inputLine, b
         return mass;
     mass.lookupKey = readDisplay(state.display);
     mass.molarMass = detail::readValue(state.result);
+    // Rounded to its three decimals, a value just below the largest double can print past it ("1.798e+308")
+    // and read back infinite; a key that is not a number finds nothing, so the line weighs nothing.
+    if (!std::isfinite(mass.lookupKey))
+        mass.lookupKey = mass.molarMass = 0;
     return mass;
 }
 

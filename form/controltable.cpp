@@ -72,15 +72,6 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-template <std::size_t N>
-std::vector<std::string> abbreviations(const std::array<data::UnitEntry, N>& table, std::size_t count = N)
-{
-    std::vector<std::string> items;
-    for (std::size_t i = 0; i < count && i < N; ++i)
-        items.emplace_back(table[i].abbreviation);
-    return items;
-}
-
 } // namespace
 
 std::span<const ControlRow> controlTable()
@@ -127,17 +118,17 @@ std::vector<std::string> unitAbbreviations(UnitList units)
 {
     switch (units) {
     case UnitList::Volume:
-        return abbreviations(data::kVolumeUnits);
+        return data::abbreviations(data::kVolumeUnits);
     case UnitList::Concentration:
-        return abbreviations(data::kConcentrationUnits);
+        return data::abbreviations(data::kConcentrationUnits);
     case UnitList::Purity:
-        return abbreviations(data::kConcentrationUnits, data::kPurityUnitCount);
+        return data::abbreviations(data::purityUnits());
     case UnitList::Density:
-        return abbreviations(data::kDensityUnits);
+        return data::abbreviations(data::kDensityUnits);
     case UnitList::Temperature:
-        return abbreviations(data::kTemperatureUnits);
+        return data::abbreviations(data::kTemperatureUnits);
     case UnitList::Mass:
-        return abbreviations(data::kMassUnits);
+        return data::abbreviations(data::kMassUnits);
     case UnitList::None:
         break;
     }

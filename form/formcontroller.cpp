@@ -19,16 +19,6 @@ namespace form {
 
 namespace {
 
-std::string description(const data::UnitEntry* unit)
-{
-    return unit ? std::string(unit->description) : std::string();
-}
-
-std::string abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? std::string(unit->abbreviation) : std::string();
-}
-
 std::string loadString(int id)
 {
     return std::string(data::LoadString(id).value_or(std::string_view()));
@@ -97,7 +87,7 @@ void FormController::setDensityToolTips(bool fromHydrate)
 {
     const auto& c = m_compound;
     const auto& p = m_problem;
-    const std::string unit = abbreviation(data::temperatureUnit(p.temperatureUnit));
+    const std::string_view unit = abbreviation(data::temperatureUnit(p.temperatureUnit));
     const double recordTemperature = data::fromCelsius(c.densityTemperature, p.temperatureUnit);
     for (int role = 0; role < 3; ++role) {
         std::string tip;

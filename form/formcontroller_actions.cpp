@@ -15,11 +15,6 @@ namespace form {
 
 namespace {
 
-std::string unitDescription(const data::UnitEntry* unit)
-{
-    return unit ? std::string(unit->description) : std::string();
-}
-
 double readField(const std::string& text)
 {
     return text::readNumber(std::string_view(text).substr(0, std::min(text.size(), kReadLength)));
@@ -154,14 +149,14 @@ Effects FormController::selectUnit(Control box, int index)
     switch (box) {
     case Control::VolumeUnit0:
         p.volumeUnit[0] = index;
-        at(Control::Volume0).toolTip = unitDescription(data::volumeUnit(index));
+        at(Control::Volume0).toolTip = description(data::volumeUnit(index));
         break;
     case Control::VolumeUnit1:
     case Control::VolumeUnit2:
         // The two result volumes share one unit.
         p.volumeUnit[1] = p.volumeUnit[2] = index;
         at(Control::VolumeUnit1).selection = at(Control::VolumeUnit2).selection = index;
-        at(Control::Volume2).toolTip = unitDescription(data::volumeUnit(index));
+        at(Control::Volume2).toolTip = description(data::volumeUnit(index));
         break;
     case Control::ConcentrationUnit0:
     case Control::ConcentrationUnit1:
@@ -173,7 +168,7 @@ Effects FormController::selectUnit(Control box, int index)
             m_purityUnitSelection = index;
         else if (role == 1)
             m_sourceUnitSelection = index;
-        at(concentrationEdit(role)).toolTip = unitDescription(data::concentrationUnit(index));
+        at(concentrationEdit(role)).toolTip = description(data::concentrationUnit(index));
         // The number now means a value in the new unit: read it again, which derives the density anew.
         if (role > 0 && !data::isMassFraction(index))
             at(densityEdit(role)).text.clear();
@@ -263,7 +258,7 @@ void FormController::applyRadio(Control radio, Effects& effects)
             at(Control::Density2).text = text::format("%.4f", p.waterDensity);
         } else {
             edit.text = text::format("%g", p.concentration[2]);
-            at(Control::Density2).text = text::format("%.4f", std::fabs(p.density[2]));
+            at(Control::Density2).text = calc::densityText(std::fabs(p.density[2]));
         }
         at(Control::DensityLabel2).text = "Density =";
         edit.modified = true;

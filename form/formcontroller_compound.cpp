@@ -180,7 +180,7 @@ void FormController::showProblem()
     at(Control::TemperatureUnit).selection = p.temperatureUnit;
     at(Control::MassUnit).selection = p.massUnit;
     m_sourceUnitSelection = p.concentrationUnit[1];
-    m_purityUnitSelection = data::isMassFraction(p.concentrationUnit[1]) ? p.concentrationUnit[1] : 1;
+    m_purityUnitSelection = data::isPurityUnit(p.concentrationUnit[1]) ? p.concentrationUnit[1] : 1;
     at(Control::PurityUnit).selection = m_purityUnitSelection;
     for (auto& [control, state] : m_form.controls)
         state.modified = false;
@@ -320,7 +320,7 @@ Effects FormController::restore(const data::CompoundRecord& compound, const calc
     at(Control::Concentration1).toolTip = std::string(data::LoadString(solid ? 10004 : 10005).value_or(""));
     for (int role = 0; role < 3; ++role) {
         if (m_problem.density[role] > 0)
-            at(densityEdit(role)).text = text::format("%.4f", m_problem.density[role]);
+            at(densityEdit(role)).text = calc::densityText(m_problem.density[role]);
         else if (m_problem.density[role] == 0)
             at(densityEdit(role)).text.clear();
     }

@@ -11,11 +11,6 @@ using calc::AsPreparedStatus;
 using calc::kDesired;
 using calc::kSource;
 
-std::string_view abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? unit->abbreviation : std::string_view();
-}
-
 // The letter the report's title gives the desired unit's family.
 char familyLetter(int unit)
 {

@@ -18,11 +18,6 @@ using calc::kDesired;
 constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
                                                  "July",    "August",   "September", "October", "November", "December"};
 
-std::string_view abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? unit->abbreviation : std::string_view();
-}
-
 } // namespace
 
 std::string molalityNote(const calc::SolutionProblem& p, const data::CompoundRecord& c)

@@ -14,11 +14,6 @@ using calc::kDesired;
 using calc::kSecond;
 using calc::kSource;
 
-std::string_view abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? unit->abbreviation : std::string_view();
-}
-
 int acceptedHydrateTenths(const data::CompoundRecord& compound)
 {
     return calc::isHydrateTenths(compound.hydrateTenths) ? compound.hydrateTenths : 0;

@@ -16,11 +16,6 @@ using calc::kSecond;
 using calc::kSource;
 using data::ConcentrationFamily;
 
-std::string_view abbreviation(const data::UnitEntry* unit)
-{
-    return unit ? unit->abbreviation : std::string_view();
-}
-
 } // namespace
 
 void ReportSections::calculation()
@@ -117,7 +112,7 @@ void ReportSections::dataLines(int role)
     }
     case ConcentrationFamily::AmountConcentration: {
         const std::string prefix =
-            factor != 1 ? text::format("%g mmol/L * (1 mol/L)/(1000 mmol/L) = ", value) : std::string();
+            factor != 1 ? text::format("%g %s * (1 mol/L)/(%g %s) = ", value, unit, 1 / factor, unit) : std::string();
         add("    c%d = %s%g mol/L\r\n", role, prefix, value * factor);
         break;
     }

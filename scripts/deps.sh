@@ -3,6 +3,7 @@
 #   scripts/deps.sh run       build and start the programs (./run.sh)
 #   scripts/deps.sh test      build everything and run the tests (./test.sh), the default
 #   scripts/deps.sh package   build the .deb (scripts/package.sh)
+#   scripts/deps.sh fuzz      build and run the fuzz targets (scripts/fuzz.sh): clang with libFuzzer
 #   scripts/deps.sh ci        all of these and what CI checks besides (.ci/run)
 # As root it installs the missing ones with apt-get; otherwise it prints the exact apt-get line to run and
 # fails.
@@ -18,15 +19,19 @@ test=(
   "${run[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all
-  python3 python3-numpy
+  python3 python3-numpy python3-jsonschema  # the JSON schema test
   groff-base desktop-file-utils appstream  # the manual pages, the desktop entry and the metainfo are checked
 )
 package=(
   "${run[@]}"
   dpkg-dev file  # CPack computes the package's dependencies with dpkg-shlibdeps
 )
+fuzz=(
+  "${test[@]}"
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers' runtimes
+)
 ci=(
-  "${test[@]}" "${package[@]}"
+  "${test[@]}" "${package[@]}" "${fuzz[@]}"
   clang-format
   man-db  # man -w finds the installed manual pages
 )
@@ -35,8 +40,9 @@ case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   test) packages=("${test[@]}") ;;
   package) packages=("${package[@]}") ;;
+  fuzz) packages=("${fuzz[@]}") ;;
   ci) packages=("${ci[@]}") ;;
-  *) echo "usage: scripts/deps.sh [run|test|package|ci]" >&2; exit 2 ;;
+  *) echo "usage: scripts/deps.sh [run|test|package|fuzz|ci]" >&2; exit 2 ;;
 esac
 
 missing=()

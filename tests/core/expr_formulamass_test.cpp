@@ -120,6 +120,19 @@ TEST(RequestFormulaMass, ASettingCommandWeighsNothing)
     EXPECT_EQ(expr::RequestFormulaMass(state, "KCl").lookupKey, 74.551);
 }
 
+// The display is the value rounded to three decimals; near the largest double that rounding can pass it
+// ("1.798e+308" reads back infinite). Such a line weighs nothing rather than giving an infinite lookup key.
+TEST(RequestFormulaMass, ADisplayRoundedPastTheLargestNumberWeighsNothing)
+{
+    auto state = inputLineState();
+    for (const char* line : {"1.7976e308", "1.79769e308"}) {
+        const auto mass = expr::RequestFormulaMass(state, line);
+        EXPECT_EQ(mass.lookupKey, 0) << line;
+        EXPECT_EQ(mass.molarMass, 0) << line;
+    }
+    EXPECT_EQ(expr::RequestFormulaMass(state, "1.7e308").molarMass, 1.7e308);
+}
+
 TEST(RequestFormulaMass, RefusesALineOfMoreThanThirtyCharacters)
 {
     auto state = inputLineState();

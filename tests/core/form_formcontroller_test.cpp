@@ -2,6 +2,7 @@
 
 #include "calc/quantity.h"
 #include "data/density.h"
+#include "data/units.h"
 #include "text/format.h"
 
 #include <gtest/gtest.h>
@@ -327,6 +328,47 @@ TEST_F(Form, UnitBoxes)
     EXPECT_EQ(at(Control::Temperature).text, "20");
 }
 
+// The units added after the first sixteen sit at the end of the concentration boxes and behave as their
+// family: an amount concentration needs no density, a mass fraction does, % w/v is grams per 100 mL.
+TEST_F(Form, AddedConcentrationUnits)
+{
+    EXPECT_EQ(at(Control::ConcentrationUnit0).items.size(), 20u);
+    EXPECT_EQ(at(Control::ConcentrationUnit0).items[16], "\xB5mol/L");
+    EXPECT_EQ(at(Control::PurityUnit).items.size(), 4u);
+    enterFormula("NaCl");
+    struct Row {
+        int unit;
+        const char* value;
+        const char* mass;
+        bool densityUsed;
+        const char* tip;
+    };
+    const Row rows[] = {
+        {16, "100", "0.0058443", false, "Amount concentration - micromole per liter (= micromole per cubic decimeter)"},
+        {17, "100", "5.8443e-6", false, "Amount concentration - nanomole per liter (= nanomole per cubic decimeter)"},
+        {19, "0.9", "9", false, "Mass concentration - percent weight per volume (= gram per deciliter)"},
+        {18, "20", "1.9963e-5", true, "Mass fraction in parts per billion"}, // at 0.99817 kg/L
+    };
+    for (const Row& row : rows) {
+        form.selectUnit(Control::ConcentrationUnit0, row.unit);
+        form.typeText(Control::Concentration0, row.value);
+        EXPECT_EQ(at(Control::Volume1).text, row.mass) << row.unit;
+        EXPECT_EQ(at(Control::Density0).enabled, row.densityUsed) << row.unit;
+        EXPECT_EQ(at(Control::Concentration0).toolTip, row.tip) << row.unit;
+    }
+}
+
+// A saved solid whose purity unit is no purity box unit (ppb is a mass fraction) leaves the purity box on
+// one of its own units instead of a position it does not have.
+TEST_F(Form, RestoredPurityUnitStaysInThePurityBox)
+{
+    enterFormula("NaCl");
+    calc::SolutionProblem problem = form.problem();
+    problem.concentrationUnit[1] = 18;
+    form.restore(form.compound(), problem);
+    EXPECT_EQ(at(Control::PurityUnit).selection, 1);
+}
+
 TEST_F(Form, FocusChain)
 {
     enterFormula("NaCl");
@@ -582,7 +624,7 @@ TEST(FormRobustness, AbsurdNumbersInEveryFieldAndMode)
                         EXPECT_FALSE(showsNonFinite(form.report())) << formula << " " << value;
                     }
                 }
-                for (int unit = 0; unit < 16; ++unit)
+                for (int unit = 0; unit < static_cast<int>(data::kConcentrationUnits.size()); ++unit)
                     form.selectUnit(Control::ConcentrationUnit0, unit);
                 EXPECT_FALSE(form.currentReport().empty());
             }

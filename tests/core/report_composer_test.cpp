@@ -156,6 +156,33 @@ TEST(ReportComposer, SourceMolarLinesUseTheAnhydrousMass)
     EXPECT_TRUE(contains(text, "    V1 = 1 L * 0.1 mol/L / 1 mol/L\r\n    V1 = 0.1 L\r\n"));
 }
 
+// Every unit of a family gets the conversion line of its family, the units added to the table too.
+TEST(ReportComposer, SourceConcentrationConvertedFromEachUnit)
+{
+    struct Row {
+        int unit;
+        double value;
+        const char* line;
+    };
+    const Row rows[] = {
+        {4, 250, "    c1 = 250 mmol/L * (1 mol/L)/(1000 mmol/L) = 0.25 mol/L\r\n"},
+        {5, 0.25, "    c1 = 0.25 mol/L\r\n"},
+        {16, 250, "    c1 = 250 \xB5mol/L * (1 mol/L)/(1e+006 \xB5mol/L) = 0.00025 mol/L\r\n"},
+        {17, 250, "    c1 = 250 nmol/L * (1 mol/L)/(1e+009 nmol/L) = 2.5e-007 mol/L\r\n"},
+        {10, 250, "    y1 = 250 mg/L * (1 g/L)/(1000 mg/L) = 0.25 g/L\r\n"},
+        {19, 5, "    y1 = 5 % w/v * (1 g/L)/(0.1 % w/v) = 50 g/L\r\n"},
+    };
+    for (const Row& row : rows) {
+        Case c;
+        c.problem.source = calc::SourceKind::Solution;
+        c.problem.concentration[1] = row.value;
+        c.problem.concentrationUnit[1] = row.unit;
+        c.problem.concentration[0] = 0.0001;
+        const std::string text = c.compose();
+        EXPECT_TRUE(contains(text, row.line)) << row.unit << "\n" << text;
+    }
+}
+
 // A result that was not computed leaves no number behind: the task sentence and the calculation give way
 // to one line saying what is missing (the HI case printed "dilute 13.1927 mL of 30 % HI", left over from
 // an earlier problem; -50 % purity printed a mass; 1e300 L printed inf).

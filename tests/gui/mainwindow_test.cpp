@@ -212,7 +212,7 @@ private slots:
             QVERIFY2(b->isEnabled() == unit.enabled, unit.name);
             QVERIFY2(b->isVisible() == unit.visible, unit.name);
         }
-        QCOMPARE(box("concentrationUnit0Box")->count(), 16);
+        QCOMPARE(box("concentrationUnit0Box")->count(), 20); // the 16 units, then µmol/L, nmol/L, ppb and % w/v
         QCOMPARE(box("volumeUnit0Box")->count(), 10);
         QCOMPARE(box("purityUnitBox")->count(), 4);
         QCOMPARE(box("massUnitBox")->count(), 6);

@@ -1,6 +1,6 @@
 # Installs the build folder BUILD_DIR into TREE with the package's prefix (/usr) and checks that exactly the
 # files a user needs are there: the programs, the desktop entry, icons, metainfo, help and manual pages, the
-# completion, README and LICENSE; no library, header or test program.
+# completion, README, LICENSE and the JSON schema; no library, header or test program.
 file(REMOVE_RECURSE ${TREE})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${TREE} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -21,6 +21,7 @@ set(expected
     usr/share/man/man1/brevant-calc.1.gz
     usr/share/bash-completion/completions/brevant-calc
     usr/share/doc/brevant/README.md
+    usr/share/doc/brevant/brevant.schema.json
     usr/share/doc/brevant/LICENSE)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

@@ -31,7 +31,7 @@ expect()
     fi
 }
 
-expect "every command"              'compounds|eval|mass|prepare' ''
+expect "every command"              'compounds|eval|mass|prepare|units' ''
 expect "command by its start"       'prepare'                    pr
 expect "unknown command start"      ''                           x
 expect "top-level options"          '--help|--version'           --
@@ -47,11 +47,23 @@ expect "volume with a blank"        '250\ mL|250\ mm3'           prepare --volum
 expect "volume without a blank"     '250mL|250mm3'               prepare --volume 250m
 expect "unit with a blank, quoted"  '2 fl oz'                    prepare --volume '"2 fl'
 expect "unit with a blank, escaped" '2\ fl\ oz'                  prepare --volume '2\ fl'
-expect "decimal comma"              '0,5\ mol/L|0,5\ mol/kg'     prepare --conc '0,5\ mol'
+expect "decimal comma"              '0,5\ mol/L|0,5\ mol/dm3|0,5\ mol/kg' prepare --conc '0,5\ mol'
 expect "exponent"                   '1e-3\ M'                    prepare --c2 '1e-3\ M'
 expect "purity units only"          '98\ promil|98\ ppm'         prepare --purity '98\ p'
 expect "temperatures"               '25\ degC|25\ degF'          prepare --temperature '25\ deg'
-expect "density units"              '1.19\ kg/L'                 prepare --density0 '1.19\ k'
+expect "density units"              '1.19\ kg/L|1.19\ kg/dm3'    prepare --density0 '1.19\ k'
+# The everyday spellings beside the unit boxes' own, from the program's table; a mere case variant (umol/l
+# beside umol/L) is not offered.
+expect "micromolar"                 '100\ uM|100\ umol/L|100\ ug/mL' prepare --conc '100\ u'
+expect "micro sign"                 '100 µmol/L|100 µM|100 µmol/dm3|100 µg/mL' prepare --conc '"100 µ'
+expect "decilitre"                  '1\ g/dm3|1\ g/dL'           prepare --c1 '1\ g/d'
+expect "per cent w/w and w/v"       '0.9\ %\ w/w|0.9\ %\ w/v'    prepare --conc '0.9\ %\ w'
+expect "no ppb for the purity"      '98\ ppm'                    prepare --purity '98\ pp'
+expect "ppb for a concentration"    '98\ ppm|98\ ppb'            prepare --conc '98\ pp'
+expect "units command options"      '--help|--json'               units --
+expect "table formats"              'tsv|csv'                     prepare --format ''
+expect "batch options"              '--batch'                     prepare --bat
+expect "save options"               '--save|--save-dir'           prepare --save
 expect "no number, no unit"         ''                           prepare --volume m
 expect "free text gets nothing"     ''                           prepare --formula Na
 expect "compound names, escaped"    'Sodium\ chlorate|Sodium\ chloride' prepare --compound 'Sodium\ chlo'

@@ -1,0 +1,8 @@
+// libFuzzer's entry point of fuzz_printlayout.
+#include "tests/fuzz/targets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::runPrintLayout(data, size);
+    return 0;
+}
