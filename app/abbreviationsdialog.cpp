@@ -33,7 +33,7 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-AbbreviationsDialog::AbbreviationsDialog(app::FormController& controller, QUrl helpPage, QWidget* parent)
+AbbreviationsDialog::AbbreviationsDialog(form::FormController& controller, QUrl helpPage, QWidget* parent)
     : QDialog(parent), m_controller(controller), m_helpPage(std::move(helpPage)),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
@@ -42,7 +42,7 @@ AbbreviationsDialog::AbbreviationsDialog(app::FormController& controller, QUrl h
     setModal(true);
     buildUi();
 
-    const std::string abbreviation = m_controller.state()[app::Control::InputLine].text.substr(0, kFieldLength);
+    const std::string abbreviation = m_controller.state()[form::Control::InputLine].text.substr(0, kFieldLength);
     const double formulaWeight = m_controller.problem().formulaWeight;
     m_abbreviation->setText(toQString(abbreviation));
     m_molarMass->setText(toQString(text::format("%g", formulaWeight)));
@@ -115,32 +115,32 @@ void AbbreviationsDialog::accept()
 {
     // The controller reads at most 29 characters of each field; it sees the whole text only to answer an
     // over-long one.
-    const app::MolarMassResult result =
+    const form::MolarMassResult result =
         m_controller.acceptMolarMass(fromQString(m_abbreviation->text()), fromQString(m_molarMass->text()));
     switch (result.status) {
-    case app::MolarMassStatus::MassTooLong:
+    case form::MolarMassStatus::MassTooLong:
         m_molarMass->setText(kFieldError);
         selectMolarMass();
         break;
-    case app::MolarMassStatus::MassEmpty:
+    case form::MolarMassStatus::MassEmpty:
         m_molarMass->setFocus();
         break;
-    case app::MolarMassStatus::MassStartsWithZero:
-    case app::MolarMassStatus::MassNotANumber:
+    case form::MolarMassStatus::MassStartsWithZero:
+    case form::MolarMassStatus::MassNotANumber:
         selectMolarMass();
         break;
-    case app::MolarMassStatus::AbbreviationTooLong:
+    case form::MolarMassStatus::AbbreviationTooLong:
         m_molarMass->setText(toQString(result.massText));
         m_abbreviation->setText(kFieldError);
         m_abbreviation->setFocus();
         m_abbreviation->selectAll();
         break;
-    case app::MolarMassStatus::Accepted:
+    case form::MolarMassStatus::Accepted:
         m_molarMass->setText(toQString(result.massText));
         break;
     }
     emit effectsReady(result.effects);
-    if (result.status == app::MolarMassStatus::Accepted)
+    if (result.status == form::MolarMassStatus::Accepted)
         finish(QDialog::Accepted);
 }
 
@@ -152,8 +152,8 @@ void AbbreviationsDialog::reject()
 
 void AbbreviationsDialog::finish(int result)
 {
-    app::Effects closing;
-    closing.focus = static_cast<int>(app::Control::Volume0);
+    form::Effects closing;
+    closing.focus = form::Control::Volume0;
     closing.selectAll = true;
     emit effectsReady(closing);
     done(result);

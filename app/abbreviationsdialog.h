@@ -4,7 +4,7 @@
 // shows its answers.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -22,7 +22,7 @@ class AbbreviationsDialog : public QDialog {
 public:
     // Opens with the input line's text as the abbreviation and the solute's formula weight as the molar
     // mass. helpPage is the page on abbreviations that the link at the bottom opens.
-    AbbreviationsDialog(app::FormController& controller, QUrl helpPage, QWidget* parent = nullptr);
+    AbbreviationsDialog(form::FormController& controller, QUrl helpPage, QWidget* parent = nullptr);
 
     // How the help link opens its page (QDesktopServices::openUrl unless replaced).
     void setUrlOpener(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }
@@ -33,7 +33,7 @@ public:
 signals:
     // The controller changed the form (OK, Cancel) or the dialog closed: the main window shows the form
     // anew and does what the effects ask. On closing, the focus goes to the final volume, all selected.
-    void effectsReady(const app::Effects& effects);
+    void effectsReady(const form::Effects& effects);
 
 public slots:
     void accept() override;
@@ -44,7 +44,7 @@ private:
     void finish(int result);
     void selectMolarMass();
 
-    app::FormController& m_controller;
+    form::FormController& m_controller;
     QUrl m_helpPage;
     std::function<bool(const QUrl&)> m_openUrl;
     QLineEdit* m_abbreviation = nullptr;

@@ -2,13 +2,13 @@
 
 #include "app/aboutdialog.h"
 #include "app/acceleratorfilter.h"
-#include "app/companionplacement.h"
 #include "app/editcommands.h"
 #include "app/formbinding.h"
 #include "app/mainwindow.h"
+#include "app/report/reportprinter.h"
 #include "app/textconv.h"
-#include "report/reportfile.h"
-#include "report/reportprinter.h"
+#include "brevant/config.h"
+#include "form/companionplacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,12 +38,12 @@ bool isMenu(const QWidget* widget)
 
 } // namespace
 
-CommandRouter::CommandRouter(MainWindow& window, app::ReportClock clock)
+CommandRouter::CommandRouter(MainWindow& window, report::Clock clock)
     : m_window(window), m_controller(std::move(clock)),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
-    m_binding =
-        std::make_unique<FormBinding>(m_controller, m_window, [this](const app::Effects& effects) { handle(effects); });
+    m_binding = std::make_unique<FormBinding>(m_controller, m_window,
+                                              [this](const form::Effects& effects) { handle(effects); });
     m_accelerators = std::make_unique<AcceleratorFilter>([this](Command command) { run(command); });
     qApp->installEventFilter(m_accelerators.get());
 
@@ -78,13 +78,11 @@ int CommandRouter::run(Command command)
         break;
     case SaveReport:
         // The composed report, never what the user typed into the report window.
-        saveReport(&m_window, m_controller.currentReport(), m_controller.compound().formula.view(), localTimeNow());
+        saveReport(&m_window, m_controller.currentReport(), m_controller.reportFileName());
         break;
-    case PrintReport: {
-        const std::string name = report::defaultFileName(m_controller.compound().formula.view(), localTimeNow());
-        printReport(&m_window, m_controller.currentReport(), toQString(name));
+    case PrintReport:
+        printReport(&m_window, m_controller.currentReport(), toQString(m_controller.reportFileName()));
         break;
-    }
     case CopyReport:
         copyReport(m_controller.currentReport());
         break;
@@ -232,9 +230,10 @@ void CommandRouter::refreshStates()
 void CommandRouter::refreshButtons()
 {
     // The form state enables the two buttons; a button whose window does not exist stays disabled.
-    for (Command button : {Command::ShowDatabaseButton, Command::ShowReportButton}) {
-        QWidget* widget = m_window.control(static_cast<int>(button));
-        const bool enabled = available(button) && m_controller.state()[static_cast<app::Control>(button)].enabled;
+    for (auto [command, button] : {std::pair{Command::ShowDatabaseButton, form::Control::ShowDatabaseButton},
+                                   std::pair{Command::ShowReportButton, form::Control::ShowReportButton}}) {
+        QWidget* widget = m_window.control(button);
+        const bool enabled = available(command) && m_controller.state()[button].enabled;
         if (widget->isEnabled() != enabled)
             widget->setEnabled(enabled);
     }
@@ -287,7 +286,7 @@ void CommandRouter::setMolarMassDialog(std::function<void()> exec)
     refreshStates();
 }
 
-void CommandRouter::handle(const app::Effects& effects)
+void CommandRouter::handle(const form::Effects& effects)
 {
     m_binding->applyState();
     refreshButtons();
@@ -302,7 +301,7 @@ void CommandRouter::handle(const app::Effects& effects)
         emit databaseCandidates(effects.candidateCount);
     if (effects.selectDatabaseRow >= 0)
         emit databaseSelectRow(effects.selectDatabaseRow);
-    if (effects.focus != 0 && !m_binding->focusControl(effects.focus, effects.selectAll))
+    if (effects.focus != form::Control::None && !m_binding->focusControl(effects.focus, effects.selectAll))
         emit companionFocusRequested(effects.focus);
     if (effects.openMolarMassDialog)
         run(Command::Abbreviations);
@@ -310,7 +309,7 @@ void CommandRouter::handle(const app::Effects& effects)
 
 void CommandRouter::syncCompanions()
 {
-    const app::FormState& state = m_controller.state();
+    const form::FormState& state = m_controller.state();
     const std::tuple<QWidget*, bool, const ShowCompanion*> companions[] = {
         {m_reportWindow.data(), state.reportShown, &m_showReport},
         {m_databaseWindow.data(), state.databaseShown, &m_showDatabase},
@@ -334,9 +333,9 @@ void CommandRouter::showBeside(QWidget* companion, const ShowCompanion& show)
     const QRect area = screen != nullptr ? screen->availableGeometry() : frame.adjusted(0, 0, 2 * frame.width(), 0);
     // The companion has the main window's size and, framed alike, its outer size: it is not resizable, as the
     // main window is not.
-    const app::ScreenRect placed =
-        app::placeCompanion({frame.x(), frame.y(), frame.width(), frame.height()}, frame.width(), frame.height(),
-                            {area.x(), area.y(), area.width(), area.height()}, kCompanionGap);
+    const form::ScreenRect placed =
+        form::placeCompanion({frame.x(), frame.y(), frame.width(), frame.height()}, frame.width(), frame.height(),
+                             {area.x(), area.y(), area.width(), area.height()}, kCompanionGap);
     // Placed by its client area, which the window system takes as given, at the main window's frame offset: a
     // frame position is taken before the first show as where the frame goes, after it as where the client
     // goes, and would put the window a caption's height off.
@@ -376,7 +375,7 @@ void CommandRouter::alwaysOnTop()
 
 QString CommandRouter::helpBase()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(BREVANT_HELP_RELATIVE));
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(config::kHelpRelative));
 }
 
 void CommandRouter::openHelp()

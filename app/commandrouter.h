@@ -12,7 +12,7 @@
 
 #include "app/command.h"
 #include "app/commandtable.h"
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,7 +33,8 @@ class MainWindow;
 class CommandRouter : public QObject {
     Q_OBJECT
 public:
-    explicit CommandRouter(MainWindow& window, app::ReportClock clock = {});
+    // `clock` dates the reports, the report window's banner and the names proposed for saving and printing.
+    explicit CommandRouter(MainWindow& window, report::Clock clock = report::systemClock());
     ~CommandRouter() override;
 
     // Runs the command; the result is 1 for Online Help and 0 for every other command.
@@ -43,7 +44,7 @@ public:
     // Whether the command can run now: the commands that show a dialog need that dialog.
     bool available(Command command) const;
 
-    app::FormController& controller() { return m_controller; }
+    form::FormController& controller() { return m_controller; }
     FormBinding& binding() { return *m_binding; }
     bool topmost() const { return m_topmost; }
 
@@ -63,7 +64,7 @@ public:
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
     // Shows what a dialog's use of the controller changed (the form, the report, the focus).
-    void apply(const app::Effects& effects) { handle(effects); }
+    void apply(const form::Effects& effects) { handle(effects); }
 
     // How Online Help opens its page (QDesktopServices::openUrl unless replaced).
     void setUrlOpener(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }
@@ -81,10 +82,10 @@ signals:
     void databaseCandidates(int count); // list the first count positions of the display order
     void databaseRestore();             // list the whole table again
     void databaseSelectRow(int position);
-    void companionFocusRequested(int controlId); // 4004 the report's button, 5002 the database's list
+    void companionFocusRequested(form::Control control); // the report's Hide button, the database's name list
 
 private:
-    void handle(const app::Effects& effects);
+    void handle(const form::Effects& effects);
     void shutDown();
     void refreshButtons();
     void syncCompanions();
@@ -95,7 +96,7 @@ private:
     void showAbout();
 
     MainWindow& m_window;
-    app::FormController m_controller;
+    form::FormController m_controller;
     std::unique_ptr<FormBinding> m_binding;
     std::unique_ptr<AcceleratorFilter> m_accelerators;
     QPointer<QWidget> m_lastFocus; // the control Edit commands act on, whichever window it is in

@@ -23,7 +23,7 @@ namespace ui {
 
 namespace {
 
-using app::Control;
+using form::Control;
 
 const QColor kBlue(64, 64, 255);
 const QColor kRed(255, 0, 0);
@@ -46,15 +46,15 @@ QStringList itemsOf(const QComboBox& box)
 
 // Text and background of an edit. Disabled edits keep the style's grey, as only an enabled edit asks for
 // its colours.
-void applyColours(QWidget& widget, app::TextColour colour, app::Background background)
+void applyColours(QWidget& widget, form::TextColour colour, form::Background background)
 {
     QPalette palette = widget.parentWidget()->palette();
-    const QColor text = colour == app::TextColour::Blue  ? kBlue
-                        : colour == app::TextColour::Red ? kRed
-                                                         : palette.color(QPalette::Active, QPalette::Text);
-    const QColor base = background == app::Background::White        ? QColor(Qt::white)
-                        : background == app::Background::ButtonFace ? palette.color(QPalette::Active, QPalette::Button)
-                                                                    : palette.color(QPalette::Active, QPalette::Base);
+    const QColor text = colour == form::TextColour::Blue  ? kBlue
+                        : colour == form::TextColour::Red ? kRed
+                                                          : palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = background == form::Background::White        ? QColor(Qt::white)
+                        : background == form::Background::ButtonFace ? palette.color(QPalette::Active, QPalette::Button)
+                                                                     : palette.color(QPalette::Active, QPalette::Base);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::Base, base);
@@ -102,8 +102,8 @@ bool lentToAMenu(Qt::FocusReason reason)
 
 } // namespace
 
-FormBinding::FormBinding(app::FormController& controller, MainWindow& window,
-                         std::function<void(const app::Effects&)> effects)
+FormBinding::FormBinding(form::FormController& controller, MainWindow& window,
+                         std::function<void(const form::Effects&)> effects)
     : m_controller(controller), m_window(window), m_effects(std::move(effects))
 {
     connectWidgets();
@@ -116,23 +116,23 @@ void FormBinding::focusLanded(QWidget* now)
     if (!m_awayInMenu || m_applying || now == nullptr || isMenu(now))
         return;
     m_awayInMenu = false;
-    QWidget* left = m_window.control(static_cast<int>(m_leftForMenu));
+    QWidget* left = m_window.control(m_leftForMenu);
     if (left == nullptr || left == now || left->isAncestorOf(now))
         return;
     // From the menu bar to another control: the field is left after all.
     if (auto* line = qobject_cast<QLineEdit*>(left))
         line->deselect();
-    handle(m_controller.leaveEdit(m_leftForMenu, m_window.controlId(now)));
+    handle(m_controller.leaveEdit(m_leftForMenu, m_window.controlOf(now)));
 }
 
-int FormBinding::focusedControl() const
+Control FormBinding::focusedControl() const
 {
-    return m_window.controlId(QApplication::focusWidget());
+    return m_window.controlOf(QApplication::focusWidget());
 }
 
-bool FormBinding::focusControl(int controlId, bool selectAll)
+bool FormBinding::focusControl(Control control, bool selectAll)
 {
-    QWidget* widget = m_window.control(controlId);
+    QWidget* widget = m_window.control(control);
     if (widget == nullptr)
         return false;
     widget->setFocus(Qt::TabFocusReason);
@@ -145,7 +145,7 @@ bool FormBinding::focusControl(int controlId, bool selectAll)
     return true;
 }
 
-void FormBinding::handle(const app::Effects& effects)
+void FormBinding::handle(const form::Effects& effects)
 {
     // The receiver applies the new form state first, then the effects.
     m_effects(effects);
@@ -153,8 +153,9 @@ void FormBinding::handle(const app::Effects& effects)
 
 void FormBinding::connectWidgets()
 {
-    for (Control control : app::allControls()) {
-        QWidget* widget = m_window.control(static_cast<int>(control));
+    for (const form::ControlRow& row : form::controlTable()) {
+        const Control control = row.control;
+        QWidget* widget = m_window.control(control);
         if (widget == nullptr)
             continue;
         if (control == Control::CompoundLine || control == Control::SourceLabel) {
@@ -190,7 +191,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event)
     if (m_applying)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    const auto control = static_cast<Control>(m_window.controlId(widget));
+    const Control control = m_window.controlOf(widget);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (control == Control::CompoundLine)
@@ -240,9 +241,9 @@ void FormBinding::applyState()
     m_applying = wasApplying;
 }
 
-void FormBinding::applyControl(Control control, const app::ControlState& state)
+void FormBinding::applyControl(Control control, const form::ControlState& state)
 {
-    QWidget* widget = m_window.control(static_cast<int>(control));
+    QWidget* widget = m_window.control(control);
     if (widget == nullptr)
         return;
     const QString text = toQString(state.text);

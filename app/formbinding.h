@@ -3,7 +3,7 @@
 // widgets. The binding adds only what is Qt's: which widget has the focus and what is selected in it.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <QObject>
 
@@ -20,31 +20,32 @@ class FormBinding : public QObject {
 public:
     // effects receives what each event asks beyond the form (focus, dialogs, the report); it applies the new
     // form state (applyState) before anything else.
-    FormBinding(app::FormController& controller, MainWindow& window, std::function<void(const app::Effects&)> effects);
+    FormBinding(form::FormController& controller, MainWindow& window,
+                std::function<void(const form::Effects&)> effects);
 
     // Makes the widgets show the controller's form state.
     void applyState();
-    // The control number of the focused widget of the form, or 0 when the focus is elsewhere.
-    int focusedControl() const;
-    // Moves the focus to a control of the form, selecting its text on request; false for a number outside
+    // The control of the form that has the focus, or None when the focus is elsewhere.
+    form::Control focusedControl() const;
+    // Moves the focus to a control of the form, selecting its text on request; false for a control outside
     // the form.
-    bool focusControl(int controlId, bool selectAll);
+    bool focusControl(form::Control control, bool selectAll);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectWidgets();
-    void handle(const app::Effects& effects);
-    void applyControl(app::Control control, const app::ControlState& state);
+    void handle(const form::Effects& effects);
+    void applyControl(form::Control control, const form::ControlState& state);
     void focusLanded(QWidget* now);
 
-    app::FormController& m_controller;
+    form::FormController& m_controller;
     MainWindow& m_window;
-    std::function<void(const app::Effects&)> m_effects;
+    std::function<void(const form::Effects&)> m_effects;
     bool m_applying = false; // set while the binding itself changes widgets: their signals are not the user's
     // The field a menu took the keyboard from; whether the user left it is known when the focus lands again.
-    app::Control m_leftForMenu{};
+    form::Control m_leftForMenu{};
     bool m_awayInMenu = false;
 };
 

@@ -1,12 +1,14 @@
 // The desktop program: the application object, the main window with its command router, the event loop.
+#include "app/abbreviationslink.h"
 #include "app/command.h"
 #include "app/commandrouter.h"
+#include "app/database/databasedialog.h"
+#include "app/database/databaselink.h"
 #include "app/mainwindow.h"
-#include "app/programoptions.h"
+#include "app/report/reportconnections.h"
 #include "brevant/config.h"
-#include "dbview/databasedialog.h"
-#include "dbview/databaselink.h"
-#include "report/reportconnections.h"
+#include "form/programoptions.h"
+#include "report/clock.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,15 +52,15 @@ std::vector<std::string> programArguments(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     // --help and --version answer before Qt looks for a display.
-    if (const auto early = app::readProgramArguments(programArguments(argc, argv));
-        early.action == app::ProgramAction::PrintHelp || early.action == app::ProgramAction::PrintVersion) {
+    if (const auto early = form::readProgramArguments(programArguments(argc, argv));
+        early.action == form::ProgramAction::PrintHelp || early.action == form::ProgramAction::PrintVersion) {
         std::cout << early.text;
         return 0;
     }
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv; whatever is left is not the program's.
-    if (const auto request = app::readProgramArguments(programArguments(argc, argv));
-        request.action == app::ProgramAction::UsageError) {
+    if (const auto request = form::readProgramArguments(programArguments(argc, argv));
+        request.action == form::ProgramAction::UsageError) {
         std::cerr << request.text;
         return 2;
     }
@@ -75,7 +77,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<ui::DatabaseDialog> database;
     try {
         window = std::make_unique<ui::MainWindow>();
-        router = std::make_unique<ui::CommandRouter>(*window);
+        router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
         ui::attachReportWindow(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());

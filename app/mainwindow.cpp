@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/namechoicelist.h"
-#include "app/widgettable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,29 +37,29 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget* MainWindow::control(int id) const
+QWidget* MainWindow::control(form::Control control) const
 {
-    const auto it = m_controls.find(id);
+    const auto it = m_controls.find(control);
     return it == m_controls.end() ? nullptr : it->second;
 }
 
 QLineEdit* MainWindow::inputLine() const
 {
-    return static_cast<QLineEdit*>(m_controls.at(1310));
+    return static_cast<QLineEdit*>(m_controls.at(form::Control::InputLine));
 }
 
 NameChoiceList* MainWindow::nameChoiceList() const
 {
-    return static_cast<NameChoiceList*>(m_controls.at(1380));
+    return static_cast<NameChoiceList*>(m_controls.at(form::Control::NameChoiceList));
 }
 
-int MainWindow::controlId(const QWidget* widget) const
+form::Control MainWindow::controlOf(const QWidget* widget) const
 {
-    for (const auto& [id, control] : m_controls) {
-        if (widget != nullptr && (control == widget || control->isAncestorOf(widget)))
-            return id;
+    for (const auto& [control, each] : m_controls) {
+        if (widget != nullptr && (each == widget || each->isAncestorOf(widget)))
+            return control;
     }
-    return 0;
+    return form::Control::None;
 }
 
 std::vector<QAction*> MainWindow::actions(Command command) const

@@ -5,6 +5,7 @@
 
 #include "app/command.h"
 #include "app/commandtable.h"
+#include "form/controltable.h"
 
 #include <QMainWindow>
 
@@ -24,10 +25,10 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The control with that number (1310, 1400, ... as in the widget table), or nullptr.
-    QWidget* control(int controlId) const;
-    // The number of a control of the form, or 0 for any other widget.
-    int controlId(const QWidget* widget) const;
+    // The widget of a control of the form, or nullptr (None, the companions' controls).
+    QWidget* control(form::Control control) const;
+    // The control of the form that is or holds the widget, or None for any other widget.
+    form::Control controlOf(const QWidget* widget) const;
     QLineEdit* inputLine() const;
     NameChoiceList* nameChoiceList() const;
 
@@ -53,7 +54,7 @@ private:
     void buildForm(QWidget* form);
     void buildMenus();
 
-    std::map<int, QWidget*> m_controls;
+    std::map<form::Control, QWidget*> m_controls;
     std::map<MenuPopup, QMenu*> m_popups;
     std::vector<std::pair<Command, QAction*>> m_actions;
 };

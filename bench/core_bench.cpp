@@ -1,7 +1,7 @@
 // Benchmarks of the work the program does on every keystroke and every Enter: never run as tests.
-#include "app/formcontroller.h"
 #include "expr/enginestate.h"
 #include "expr/formulamass.h"
+#include "form/formcontroller.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,9 +32,9 @@ BENCHMARK(formulaMass);
 // Enter on the input line: evaluation, lookup, derived densities, calculation and the form's state.
 void evaluateInputLine(benchmark::State& state)
 {
-    app::FormController controller(fixedDate);
+    form::FormController controller(fixedDate);
     for (auto _ : state) {
-        controller.typeText(app::Control::InputLine, "HCl");
+        controller.typeText(form::Control::InputLine, "HCl");
         benchmark::DoNotOptimize(controller.evaluateInput());
     }
 }
@@ -43,14 +43,14 @@ BENCHMARK(evaluateInputLine);
 // One keystroke in the final volume with the report window shown: calculation and a whole new report.
 void keystrokeWithReportShown(benchmark::State& state)
 {
-    app::FormController controller(fixedDate);
-    controller.typeText(app::Control::InputLine, "CuSO4");
+    form::FormController controller(fixedDate);
+    controller.typeText(form::Control::InputLine, "CuSO4");
     controller.evaluateInput();
     controller.toggleReport();
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
-        benchmark::DoNotOptimize(controller.typeText(app::Control::Volume0, odd ? "250" : "2500"));
+        benchmark::DoNotOptimize(controller.typeText(form::Control::Volume0, odd ? "250" : "2500"));
     }
 }
 BENCHMARK(keystrokeWithReportShown);

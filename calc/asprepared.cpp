@@ -31,7 +31,7 @@ double limitOf(double value)
 class Inversion {
 public:
     Inversion(const SolutionProblem& calculated, const data::CompoundRecord& compound)
-        : m_problem(calculated), m_compound(compound), m_mode(problemMode(compound))
+        : m_problem(calculated), m_compound(compound), m_mode(calculated.mode())
     {
     }
 
@@ -41,17 +41,16 @@ public:
         const double m = m_problem.formulaWeight;
         const double mh = m_problem.hydrateFormulaWeight;
         switch (m_mode) {
-        case 0:
+        case Mode::SolidInWater:
             return x[kMassG] * purity(x) * m / (mh * x[kV0L]);
-        case 4:
+        case Mode::SolidInSolution:
             return source(kSecond, x[kC2]) + x[kMassG] * purity(x) * m / (mh * x[kV0L]);
-        case 1:
+        case Mode::Dilution:
             return source(kSource, x[kC1]) * x[kV1L] / x[kV0L];
-        case 5:
+        case Mode::Mixing:
             return (source(kSource, x[kC1]) * x[kV1L] + source(kSecond, x[kC2]) * (x[kV0L] - x[kV1L])) / x[kV0L];
-        default:
-            return 0;
         }
+        return 0;
     }
 
     double sensitivity(const Inputs& x, Slot slot) const
@@ -116,7 +115,7 @@ private:
 
     const SolutionProblem& m_problem;
     const data::CompoundRecord& m_compound;
-    int m_mode;
+    Mode m_mode;
 };
 
 // A budget line before propagation: which input it moves and how its standard uncertainty arises.
@@ -228,8 +227,7 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
     AsPreparedResult result;
     result.concentrationUnit = problem.concentrationUnit[kDesired];
     result.targetConcentration = problem.concentration[kDesired];
-    const int mode = problemMode(compound);
-    const bool byMass = recordsMass(mode);
+    const bool byMass = recordsMass(problem.mode());
 
     result.minimumWeight = checkMinimumWeight(problem, compound, input.balance, input.flask);
     if (std::string text = minimumWeightWarning(result.minimumWeight, problem); !text.empty())
@@ -311,7 +309,7 @@ AsPreparedResult asPrepared(const SolutionProblem& problem, const data::Compound
                                  abbreviation(data::concentrationUnit(problem.concentrationUnit[kSource])), 1,
                                  limitOf(input.stockHalfWidth), Distribution::Rectangular));
     }
-    if (compound.diluentKind == kSolutionDiluent)
+    if (problem.secondSolution())
         lines.push_back(makeLine(BudgetInput::SecondSolution, "c2, second solution", kC2,
                                  problem.concentration[kSecond],
                                  abbreviation(data::concentrationUnit(problem.concentrationUnit[kSecond])), 1,

@@ -136,10 +136,10 @@ struct AsPreparedResult {
 SolutionProblem recalculatedWith(const SolutionProblem& problem, const data::CompoundRecord& compound, int role,
                                  double value);
 
-// True for the modes whose actual amount is a mass (0 and 4); modes 1 and 5 record a volume.
-inline bool recordsMass(int mode)
+// True for the modes whose actual amount is a mass (a solid weighed); the others record a volume.
+inline bool recordsMass(Mode mode)
 {
-    return mode == 0 || mode == 4;
+    return mode == Mode::SolidInWater || mode == Mode::SolidInSolution;
 }
 
 // Inverts the quantity calculation for c0 with V0 fixed: mode 0 c0 = m P M / (Mh V0); mode 4 c0 = c2 +

@@ -22,7 +22,7 @@ int truncateToInt(double value)
 
 std::optional<std::string> deriveDensity(SolutionProblem& problem, const data::CompoundRecord& compound, int role)
 {
-    if (role == kSource && compound.sourceKind == kSolidSource) {
+    if (role == kSource && problem.solidSource()) {
         problem.density[kSource] = 0;
         return std::string();
     }

@@ -40,9 +40,8 @@ MinimumWeight minimumWeightFor(double massG, const BalanceSettings& balance)
 MinimumWeight checkMinimumWeight(const SolutionProblem& problem, const data::CompoundRecord& compound,
                                  const BalanceSettings& balance, const GlasswareChoice& flask)
 {
-    const int mode = problemMode(compound);
     const double d = balance.readabilityG;
-    if (!recordsMass(mode) || problem.formulaWeight == 0 || !(d > 0) || !std::isfinite(d))
+    if (!recordsMass(problem.mode()) || problem.formulaWeight == 0 || !(d > 0) || !std::isfinite(d))
         return {};
     SolutionProblem calculated = problem;
     CalculateQuantity(calculated, compound);
@@ -67,10 +66,10 @@ MinimumWeight checkMinimumWeight(const SolutionProblem& problem, const data::Com
     }
 
     // The stock is made up with water whatever fills the flask in the end: it is diluted from.
-    data::CompoundRecord inWater = compound;
-    inWater.diluentKind = kWaterDiluent;
+    SolutionProblem inWater = problem;
+    inWater.diluent = DiluentKind::Water;
     check.stockConcentration = 10 * problem.concentration[kDesired];
-    check.stockMassG = recalculatedWith(problem, inWater, kDesired, check.stockConcentration).solidMass;
+    check.stockMassG = recalculatedWith(inWater, compound, kDesired, check.stockConcentration).solidMass;
     return check;
 }
 

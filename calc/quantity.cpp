@@ -33,7 +33,7 @@ void toMassConcentration(SolutionProblem& p, int role)
     }
 }
 
-// Approximate volume of water for a solid dissolved to the final volume (mode 0), in L.
+// Approximate volume of water for a solid dissolved in water to the final volume, in L.
 double waterVolume(const SolutionProblem& p, const data::CompoundRecord& compound)
 {
     const double c0 = p.concentrationStd[kDesired];
@@ -138,13 +138,13 @@ std::string_view missingText(Missing missing)
 
 namespace {
 
-bool usesRole(int mode, int role)
+bool usesRole(const SolutionProblem& p, int role)
 {
     switch (role) {
     case kSource:
-        return mode == 1 || mode == 5;
+        return !p.solidSource();
     case kSecond:
-        return mode == 4 || mode == 5;
+        return p.secondSolution();
     default:
         return true;
     }
@@ -152,7 +152,7 @@ bool usesRole(int mode, int role)
 
 // The inputs that cannot describe any solution, and the densities the mode needs but nobody knows. A
 // mass fraction of unknown density reads as 0 g/L, which would otherwise pass for a concentration of 0.
-Missing missingInput(const SolutionProblem& p, const data::CompoundRecord& compound, int mode)
+Missing missingInput(const SolutionProblem& p, const data::CompoundRecord& compound)
 {
     if (!std::isfinite(p.formulaWeight))
         return Missing::NotFinite;
@@ -160,24 +160,23 @@ Missing missingInput(const SolutionProblem& p, const data::CompoundRecord& compo
         return Missing::Hydrate;
     if (!std::isfinite(p.hydrateFormulaWeight))
         return Missing::NotFinite;
-    if (compound.sourceKind == kSolidSource) {
+    if (p.solidSource()) {
         const double purity = p.concentration[kSource] * data::concentrationFactor(p.concentrationUnit[kSource]);
         if (!(purity > 0 && purity <= 1))
             return Missing::Purity;
     }
     constexpr Missing density[3] = {Missing::DesiredDensity, Missing::SourceDensity, Missing::SecondDensity};
     for (int role = 0; role < 3; ++role) {
-        if (usesRole(mode, role) && data::isMassFraction(p.concentrationUnit[role]) && p.concentration[role] != 0 &&
+        if (usesRole(p, role) && data::isMassFraction(p.concentrationUnit[role]) && p.concentration[role] != 0 &&
             p.density[role] == 0)
             return density[role];
     }
     bool needsWater = false;
     for (int role = 0; role < 3; ++role) {
-        if (usesRole(mode, role) &&
-            data::concentrationFamily(p.concentrationUnit[role]) == ConcentrationFamily::Molality)
+        if (usesRole(p, role) && data::concentrationFamily(p.concentrationUnit[role]) == ConcentrationFamily::Molality)
             needsWater = true;
     }
-    if (mode == 0 && data::isMassFraction(p.concentrationUnit[kDesired]))
+    if (p.mode() == Mode::SolidInWater && data::isMassFraction(p.concentrationUnit[kDesired]))
         needsWater = true;
     if (needsWater && !(p.waterDensity > 0 && std::isfinite(p.waterDensity)))
         return Missing::WaterDensity;
@@ -185,18 +184,19 @@ Missing missingInput(const SolutionProblem& p, const data::CompoundRecord& compo
 }
 
 // Why a mode computed nothing, once the inputs passed missingInput().
-Missing missingResult(const SolutionProblem& p, int mode)
+Missing missingResult(const SolutionProblem& p)
 {
-    switch (mode) {
-    case 0:
+    switch (p.mode()) {
+    case Mode::SolidInWater:
         return p.volume[kDesired] == 0 ? Missing::FinalVolume : Missing::DesiredConcentration;
-    case 1:
+    case Mode::Dilution:
         return Missing::SourceConcentration;
-    case 4:
+    case Mode::SolidInSolution:
         return Missing::SecondConcentration;
-    default:
-        return Missing::EqualConcentrations;
+    case Mode::Mixing:
+        break;
     }
+    return Missing::EqualConcentrations;
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -247,8 +247,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
     if (p.formulaWeight == 0)
         return result;
     result.ran = true;
-    const int mode = problemMode(compound);
-    p.missing = missingInput(p, compound, mode);
+    p.missing = missingInput(p, compound);
     if (p.missing != Missing::Nothing) {
         result.missing = p.missing;
         return result;
@@ -269,8 +268,8 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
     const double c0 = p.concentrationStd[kDesired];
     const double v0 = p.volumeL[kDesired];
     bool computed = false;
-    switch (mode) {
-    case 0:
+    switch (p.mode()) {
+    case Mode::SolidInWater:
         p.solidMass = c0 * v0 * mh / m;
         p.volumeL[kSecond] = waterVolume(p, compound);
         if (p.solidMass == 0)
@@ -282,7 +281,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         result.second = waterVolumeText(p.volume[kSecond]);
         computed = true;
         break;
-    case 1:
+    case Mode::Dilution:
         toMassConcentration(p, kSource);
         if (p.concentrationStd[kSource] == 0)
             break;
@@ -290,7 +289,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         p.volumeL[kSecond] = v0 - p.volumeL[kSource];
         computed = true;
         break;
-    case 4:
+    case Mode::SolidInSolution:
         toMassConcentration(p, kSecond);
         p.volumeL[kSecond] = v0;
         p.solidMass = (c0 * v0 - p.concentrationStd[kSecond] * v0) * mh / m;
@@ -303,7 +302,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         result.second = text::format("%.5g", p.volume[kSecond]);
         computed = true;
         break;
-    case 5:
+    case Mode::Mixing:
         toMassConcentration(p, kSource);
         toMassConcentration(p, kSecond);
         // Two solutions of one concentration cannot make another one; without new volumes the fields
@@ -315,10 +314,8 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         p.volumeL[kSecond] = v0 - p.volumeL[kSource];
         computed = true;
         break;
-    default:
-        break;
     }
-    if (computed && (mode == 1 || mode == 5)) {
+    if (computed && !p.solidSource()) {
         p.volume[kSource] = p.volumeL[kSource] / data::volumeFactor(p.volumeUnit[kSource]);
         p.volume[kSecond] = p.volumeL[kSecond] / data::volumeFactor(p.volumeUnit[kSecond]);
         result.first = text::format("%.5g", p.volume[kSource]);
@@ -328,7 +325,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
         clearNonFinite(p);
         p.missing = Missing::NotFinite;
     } else if (!computed) {
-        p.missing = missingResult(p, mode);
+        p.missing = missingResult(p);
     }
     if (p.missing != Missing::Nothing) {
         result.first.clear();
@@ -344,7 +341,7 @@ QuantityResult CalculateQuantity(SolutionProblem& p, const data::CompoundRecord&
 MolalityCheck checkMolality(const SolutionProblem& p, const data::CompoundRecord& compound)
 {
     MolalityCheck check;
-    if (problemMode(compound) != 0 || p.missing != Missing::Nothing || p.formulaWeight == 0 ||
+    if (p.mode() != Mode::SolidInWater || p.missing != Missing::Nothing || p.formulaWeight == 0 ||
         data::concentrationFamily(p.concentrationUnit[kDesired]) != ConcentrationFamily::Molality)
         return check;
     const double b = p.concentration[kDesired] * data::concentrationFactor(p.concentrationUnit[kDesired]); // mol/g

@@ -14,11 +14,26 @@ inline constexpr double kWaterFormulaWeight = 18.01528; // g/mol, per water of c
 // Roles of the three-element arrays.
 enum Role { kDesired = 0, kSource = 1, kSecond = 2 };
 
-// Source kind and diluent kind of the current compound; their sum is the mode of the problem.
-inline constexpr int kSolidSource = 0;
-inline constexpr int kSolutionSource = 1;
-inline constexpr int kWaterDiluent = 0;
-inline constexpr int kSolutionDiluent = 4;
+using data::SourceKind; // what the solute is taken from: the solid, or a first solution
+
+// What fills the flask up to the final volume. Its value is its share of the mode.
+enum class DiluentKind : std::int32_t { Water = 0, Solution = 4 };
+
+// The four ways of making the desired solution; each value is the source kind's plus the diluent kind's, the
+// numbers the modes have always had.
+enum class Mode {
+    SolidInWater = 0,    // a solid dissolved in water to the final volume
+    Dilution = 1,        // a first solution diluted with water
+    SolidInSolution = 4, // a solid dissolved in the second solution
+    Mixing = 5,          // the first solution made up with the second
+};
+
+constexpr Mode modeOf(SourceKind source, DiluentKind diluent)
+{
+    if (source == SourceKind::Solid)
+        return diluent == DiluentKind::Water ? Mode::SolidInWater : Mode::SolidInSolution;
+    return diluent == DiluentKind::Water ? Mode::Dilution : Mode::Mixing;
+}
 
 // A hydrate has from 0 to 200 waters of crystallisation (tenths: 0 to 2000); any other number is refused.
 inline constexpr int kMaxHydrateTenths = 2000;
@@ -45,6 +60,8 @@ enum class Missing {
 };
 
 struct SolutionProblem {
+    SourceKind source = SourceKind::Solid;    // the Source radio buttons; a compound chosen sets its own
+    DiluentKind diluent = DiluentKind::Water; // the diluent radio buttons; a compound chosen sets water
     // [0] desired final volume V0; [1] computed volume of the first solution; [2] computed volume of water or
     // of the second solution; each in its volumeUnit.
     std::array<double, 3> volume = {1000, 0, 0};
@@ -72,18 +89,15 @@ struct SolutionProblem {
     double temperatureC = 20;                    // the water temperature in °C
     double waterDensityStd = 0;                  // waterDensity in g/L
     Missing missing = Missing::Nothing;          // why the last calculation left the results empty
+
+    Mode mode() const { return modeOf(source, diluent); }
+    bool solidSource() const { return source == SourceKind::Solid; }
+    bool secondSolution() const { return diluent == DiluentKind::Solution; }
 };
 
 // The values the form starts with: the desired solution's density is that of water.
 SolutionProblem startupProblem();
 // The values "New" restores: as at start-up, but the desired solution's density is unknown.
 SolutionProblem newProblem();
-
-// Mode of the problem: 0 solid in water, 1 first solution diluted with water, 4 solid in the second
-// solution, 5 two solutions mixed.
-inline int problemMode(const data::CompoundRecord& compound)
-{
-    return compound.sourceKind + compound.diluentKind;
-}
 
 } // namespace calc

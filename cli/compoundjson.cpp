@@ -4,7 +4,12 @@
 
 namespace cli {
 
-nlohmann::ordered_json compoundToJson(const data::CompoundRecord& r)
+nlohmann::ordered_json compoundToJson(const data::CompoundRecord& record)
+{
+    return compoundToJson(record, record.sourceKind, calc::DiluentKind::Water);
+}
+
+nlohmann::ordered_json compoundToJson(const data::CompoundRecord& r, calc::SourceKind source, calc::DiluentKind diluent)
 {
     nlohmann::ordered_json j;
     j["formulaWeight"] = r.formulaWeight;
@@ -20,8 +25,8 @@ nlohmann::ordered_json compoundToJson(const data::CompoundRecord& r)
     j["reagentPercent"] = r.reagentPercent;
     j["densityCoefficients"] = r.densityCoefficients;
     j["densityLimit"] = r.densityLimit;
-    j["sourceKind"] = r.sourceKind;
-    j["diluentKind"] = r.diluentKind;
+    j["sourceKind"] = source;
+    j["diluentKind"] = diluent;
     j["hydrateTenths"] = r.hydrateTenths;
     j["hydrateCas"] = text::toUtf8(r.hydrateCas.view());
     j["tableIndex"] = r.tableIndex;

@@ -69,7 +69,7 @@ void listCompounds(const data::CompoundTable& table, bool json, std::ostream& ou
             text::toUtf8(r.cas.view()),
             text::format("%d %d %d %s", r.health, r.flammability, r.instability, data::specialHazardCode(r.special)),
             text::toUtf8(densityText(r)),
-            r.sourceKind == 1 ? "solution" : "solid",
+            r.sourceKind == data::SourceKind::Solution ? "solution" : "solid",
             text::toUtf8(hydrateText(r)),
         });
     }

@@ -113,7 +113,7 @@ int runLabel(const LabelOptions& o)
             throw UsageError{
                 text::format("--use-within: from 0 (no use-before date) to %d days", report::kMaxUseWithinDays)};
         const std::tm when = reportTime();
-        const std::unique_ptr<app::FormController> controller = setUpProblem(o.problem, when);
+        const std::unique_ptr<form::FormController> controller = setUpProblem(o.problem, when);
         const calc::SolutionProblem& problem = controller->problem();
         const data::CompoundRecord& compound = controller->compound();
 

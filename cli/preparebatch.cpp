@@ -101,7 +101,7 @@ void BatchRunner::fail(int number, std::string_view line, const std::string& mes
 
 void BatchRunner::runLine(int number, std::string_view line)
 {
-    std::unique_ptr<app::FormController> controller;
+    std::unique_ptr<form::FormController> controller;
     std::string saveFile;
     try {
         if (line.front() == '{') {
@@ -128,7 +128,7 @@ void BatchRunner::runLine(int number, std::string_view line)
     }
     std::string savedAs;
     if (!m_settings.saveDir.empty()) {
-        const SavedReport saved = saveIntoFolder(m_settings.saveDir, *controller, m_settings.when);
+        const SavedReport saved = saveIntoFolder(m_settings.saveDir, *controller);
         if (!saved.message.empty()) {
             fail(number, line, "--save-dir: " + saved.message);
             return;

@@ -82,7 +82,7 @@ int runBatchCommand(const PrepareOptions& o, const std::tm& when, std::optional<
 
 int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableFormat> table)
 {
-    const std::unique_ptr<app::FormController> controller = setUpProblem(o.problem, when);
+    const std::unique_ptr<form::FormController> controller = setUpProblem(o.problem, when);
     if (!o.problem.saveFile.empty()) {
         const report::SaveResult saved = report::saveReportFile(o.problem.saveFile, controller->currentReport());
         if (!saved.saved) {
@@ -92,7 +92,7 @@ int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableF
     }
     std::string savedAs;
     if (!o.saveDir.empty()) {
-        const SavedReport saved = saveIntoFolder(o.saveDir, *controller, when);
+        const SavedReport saved = saveIntoFolder(o.saveDir, *controller);
         if (!saved.message.empty()) {
             std::cerr << "brevant-calc: --save-dir: " << saved.message << '\n';
             return 1;

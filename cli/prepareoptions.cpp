@@ -1,9 +1,10 @@
 #include "cli/prepareoptions.h"
 
-#include "app/formcontrols.h"
 #include "calc/quantity.h"
 #include "cli/preparestate.h"
 #include "cli/prepareunits.h"
+#include "form/formcontrols.h"
+#include "report/clock.h"
 #include "text/cp1252.h"
 
 #include <cerrno>
@@ -16,14 +17,14 @@ namespace cli {
 
 namespace {
 
-using app::Control;
 using data::UnitKind;
+using form::Control;
 
 // Sets up the controller from the options, in the form's own order: the solute, the radio buttons, the
 // units, then the values.
 class Preparer {
 public:
-    Preparer(const ProblemOptions& options, app::FormController& controller)
+    Preparer(const ProblemOptions& options, form::FormController& controller)
         : m_options(options), m_controller(controller)
     {
     }
@@ -37,7 +38,7 @@ private:
     void requireUsable(const char* option, Control control);
 
     const ProblemOptions& m_options;
-    app::FormController& m_controller;
+    form::FormController& m_controller;
 };
 
 void Preparer::requireUsable(const char* option, Control control)
@@ -82,7 +83,7 @@ void Preparer::chooseSolute()
     const ProblemOptions& o = m_options;
     if (!o.formula.empty()) {
         m_controller.typeText(Control::InputLine, text::fromUtf8(o.formula));
-        const app::Effects effects = m_controller.evaluateInput(static_cast<int>(Control::InputLine));
+        const form::Effects effects = m_controller.evaluateInput(Control::InputLine);
         if (effects.showCandidates) {
             // The window lets its user choose among the candidates; taking the first would weigh another
             // compound than the one meant (lactose monohydrate for saccharose).
@@ -117,13 +118,13 @@ void Preparer::chooseSolute()
     if (!o.mw.empty()) {
         const std::string abbreviation =
             text::fromUtf8(o.name.empty() ? (o.formula.empty() ? o.compound : o.formula) : o.name);
-        const app::MolarMassResult result = m_controller.acceptMolarMass(abbreviation, text::fromUtf8(o.mw));
+        const form::MolarMassResult result = m_controller.acceptMolarMass(abbreviation, text::fromUtf8(o.mw));
         switch (result.status) {
-        case app::MolarMassStatus::Accepted:
+        case form::MolarMassStatus::Accepted:
             break;
-        case app::MolarMassStatus::AbbreviationTooLong:
+        case form::MolarMassStatus::AbbreviationTooLong:
             throw UsageError{"--name: at most 30 characters"};
-        case app::MolarMassStatus::MassTooLong:
+        case form::MolarMassStatus::MassTooLong:
             throw UsageError{"--mw: at most 30 characters"};
         default:
             throw UsageError{"--mw: '" + o.mw +
@@ -151,7 +152,7 @@ void Preparer::run()
             throw UsageError{"--diluent: '" + o.diluent + "'; accepted: water, solution"};
         m_controller.clickRadio(o.diluent == "water" ? Control::WaterRadio : Control::Solution2Radio);
     }
-    const bool solid = m_controller.compound().sourceKind == 0;
+    const bool solid = m_controller.problem().solidSource();
     if (!o.purity.empty() && !solid)
         throw UsageError{"--purity: the source is a solution; give its concentration with --c1"};
     if (!o.c1.empty() && solid)
@@ -173,7 +174,7 @@ void Preparer::run()
                 throw UsageError{std::string(densityOptions[role]) +
                                  ": the three densities share one unit; give them all in " + densityUnit};
             densityUnit = split->unit;
-            setUnit(densityOptions[role], o.density[role], {UnitKind::Density}, app::densityBox(role));
+            setUnit(densityOptions[role], o.density[role], {UnitKind::Density}, form::densityBox(role));
         }
     }
     setUnit("--temperature", o.temperature, {UnitKind::Temperature}, Control::TemperatureUnit);
@@ -200,7 +201,7 @@ void Preparer::run()
     typeValue("--c1", o.c1, Control::Concentration1);
     typeValue("--c2", o.c2, Control::Concentration2);
     for (int role = 0; role < 3; ++role)
-        typeValue(densityOptions[role], o.density[role], app::densityEdit(role));
+        typeValue(densityOptions[role], o.density[role], form::densityEdit(role));
 }
 
 // The whole state file as text; a directory, a FIFO or an unreadable file is bad input, not a crash.
@@ -273,35 +274,28 @@ void addProblemOptions(CLI::App& parser, ProblemOptions& o)
 std::tm reportTime()
 {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    std::tm when{};
-    if (epoch == nullptr) {
-        const std::time_t now = std::time(nullptr);
-        localtime_r(&now, &when);
-        return when;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    if (*epoch == '\0' || *end != '\0' || errno != 0 || seconds < 0 || gmtime_r(&time, &when) == nullptr)
+    if (epoch == nullptr)
+        return report::systemClock()();
+    const std::optional<std::tm> fixed = report::sourceDateEpoch(epoch);
+    if (!fixed)
         throw UsageError{"SOURCE_DATE_EPOCH: not a number of seconds since 1970"};
-    return when;
+    return *fixed;
 }
 
-std::unique_ptr<app::FormController> setUpFromState(const nlohmann::json& json, const std::tm& when,
-                                                    const std::string& origin)
+std::unique_ptr<form::FormController> setUpFromState(const nlohmann::json& json, const std::tm& when,
+                                                     const std::string& origin)
 {
     std::string error;
     const auto loaded = stateFromJson(json, error);
     if (!loaded)
         throw UsageError{origin + error};
-    auto controller = std::make_unique<app::FormController>([when] { return when; });
+    auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     controller->restore(loaded->compound, loaded->problem);
     refuseImpossibleInput(controller->problem().missing, &origin, {});
     return controller;
 }
 
-std::unique_ptr<app::FormController> setUpProblem(const ProblemOptions& o, const std::tm& when)
+std::unique_ptr<form::FormController> setUpProblem(const ProblemOptions& o, const std::tm& when)
 {
     if (!o.stateFile.empty()) {
         if (o.setsUpProblem())
@@ -313,7 +307,7 @@ std::unique_ptr<app::FormController> setUpProblem(const ProblemOptions& o, const
     }
     if (o.formula.empty() == o.compound.empty())
         throw UsageError{"give the solute with exactly one of --formula and --compound (or a --state file)"};
-    auto controller = std::make_unique<app::FormController>([when] { return when; });
+    auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     Preparer(o, *controller).run();
     refuseImpossibleInput(controller->problem().missing, nullptr, o);
     return controller;

@@ -2,7 +2,7 @@
 // from a saved state) and calculated. Used for the command line itself and for each line of a batch.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -44,12 +44,12 @@ std::tm reportTime();
 
 // The problem of the options (their --state file, if given) in a controller, calculated, its report
 // composed. Throws UsageError for bad input, including a purity or hydrate no solid can have.
-std::unique_ptr<app::FormController> setUpProblem(const ProblemOptions& options, const std::tm& when);
+std::unique_ptr<form::FormController> setUpProblem(const ProblemOptions& options, const std::tm& when);
 
 // The same for a state object (what --json writes). `origin` starts each message ("--state: ", or empty for
 // a batch line that is the object itself).
-std::unique_ptr<app::FormController> setUpFromState(const nlohmann::json& state, const std::tm& when,
-                                                    const std::string& origin);
+std::unique_ptr<form::FormController> setUpFromState(const nlohmann::json& state, const std::tm& when,
+                                                     const std::string& origin);
 
 // Where the command line enters what calc::missingText() names (" (option --c1)"), empty when nothing is
 // missing.

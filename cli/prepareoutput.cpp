@@ -1,8 +1,8 @@
 #include "cli/prepareoutput.h"
 
-#include "app/formcontrols.h"
 #include "calc/quantity.h"
 #include "data/units.h"
+#include "form/formcontrols.h"
 #include "report/reportfile.h"
 #include "text/cp1252.h"
 #include "text/format.h"
@@ -17,9 +17,9 @@ namespace cli {
 
 namespace {
 
-using app::Control;
+using form::Control;
 
-std::string resultLine(const app::FormController& controller, Control label, Control value, std::string_view unit)
+std::string resultLine(const form::FormController& controller, Control label, Control value, std::string_view unit)
 {
     const auto& form = controller.state();
     const std::string& text = form[value].text;
@@ -28,24 +28,23 @@ std::string resultLine(const app::FormController& controller, Control label, Con
     return text::toUtf8(line);
 }
 
-std::string_view firstResultUnit(const app::FormController& controller)
+std::string_view firstResultUnit(const form::FormController& controller)
 {
     const auto& p = controller.problem();
-    return controller.compound().sourceKind == calc::kSolidSource
-               ? data::abbreviation(data::massUnit(p.massUnit))
-               : data::abbreviation(data::volumeUnit(p.volumeUnit[1]));
+    return p.solidSource() ? data::abbreviation(data::massUnit(p.massUnit))
+                           : data::abbreviation(data::volumeUnit(p.volumeUnit[1]));
 }
 
 // What the problem's source and diluent are, in the words of --source and --diluent.
-std::string modeName(const data::CompoundRecord& compound)
+std::string modeName(const calc::SolutionProblem& problem)
 {
-    const char* source = compound.sourceKind == calc::kSolidSource ? "solid" : "solution";
-    const char* diluent = compound.diluentKind == calc::kSolutionDiluent ? "solution" : "water";
+    const char* source = problem.solidSource() ? "solid" : "solution";
+    const char* diluent = problem.secondSolution() ? "solution" : "water";
     return std::string(source) + "/" + diluent;
 }
 
 // "m (NaCl) =" as a column's text: "m (NaCl)".
-std::string labelText(const app::FormController& controller, Control label)
+std::string labelText(const form::FormController& controller, Control label)
 {
     std::string text = controller.state()[label].text;
     while (!text.empty() && (text.back() == '=' || text.back() == ' '))
@@ -86,7 +85,7 @@ bool writeNewFile(const std::filesystem::path& path, std::string_view bytes)
 
 } // namespace
 
-void writeResultsAndReport(app::FormController& controller, std::ostream& out)
+void writeResultsAndReport(form::FormController& controller, std::ostream& out)
 {
     const auto& p = controller.problem();
     out << resultLine(controller, Control::FirstResultLabel, Control::Volume1, firstResultUnit(controller)) << '\n'
@@ -119,7 +118,7 @@ void ResultTable::writeHeader()
     writeFields(names);
 }
 
-void ResultTable::writeRow(const app::FormController& controller, int line, const std::string& reportFile)
+void ResultTable::writeRow(const form::FormController& controller, int line, const std::string& reportFile)
 {
     const auto& p = controller.problem();
     const auto& c = controller.compound();
@@ -129,7 +128,7 @@ void ResultTable::writeRow(const app::FormController& controller, int line, cons
         fields.push_back(std::to_string(line));
     fields.push_back(text::toUtf8(c.formula.view()));
     fields.push_back(text::toUtf8(c.name.view()));
-    fields.push_back(modeName(c));
+    fields.push_back(modeName(p));
     fields.push_back(quantity(p.volume[0], data::volumeUnit(p.volumeUnit[0])));
     fields.push_back(quantity(p.concentration[0], data::concentrationUnit(p.concentrationUnit[0])));
     fields.push_back(labelText(controller, Control::FirstResultLabel));
@@ -166,12 +165,12 @@ void ResultTable::writeFields(const std::vector<std::string>& fields)
     m_out << row << '\n';
 }
 
-SavedReport saveIntoFolder(const std::filesystem::path& folder, app::FormController& controller, const std::tm& when)
+SavedReport saveIntoFolder(const std::filesystem::path& folder, form::FormController& controller)
 {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return {{}, text::format("The report could not be saved in \"%s\": no such folder.", folder.string())};
-    const std::string base = text::toUtf8(report::defaultFileName(controller.compound().formula.view(), when));
+    const std::string base = text::toUtf8(controller.reportFileName());
     const std::string& report = controller.currentReport();
     for (int number = 1; number <= 100000; ++number) {
         const std::filesystem::path path =

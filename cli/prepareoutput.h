@@ -2,7 +2,7 @@
 // TSV or CSV table, or the report saved into a folder under its default name.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <ctime>
 #include <filesystem>
@@ -13,7 +13,7 @@
 namespace cli {
 
 // The two results with their labels and units, then the whole report (UTF-8, LF line ends).
-void writeResultsAndReport(app::FormController& controller, std::ostream& out);
+void writeResultsAndReport(form::FormController& controller, std::ostream& out);
 
 enum class TableFormat { Tsv, Csv };
 
@@ -26,7 +26,7 @@ public:
 
     void writeHeader();
     // `line` is the batch line (ignored without the line column), `reportFile` the saved report's path.
-    void writeRow(const app::FormController& controller, int line, const std::string& reportFile);
+    void writeRow(const form::FormController& controller, int line, const std::string& reportFile);
 
 private:
     void writeFields(const std::vector<std::string>& fields);
@@ -45,6 +45,6 @@ struct SavedReport {
 // Saves the report into `folder` as "<formula>_<dd-mm-yyyy>.txt" (the desktop program's default name and
 // bytes); when that name is taken, "_2", "_3", ... is added before ".txt". A file already there is never
 // replaced, not even one created at the same moment by another process.
-SavedReport saveIntoFolder(const std::filesystem::path& folder, app::FormController& controller, const std::tm& when);
+SavedReport saveIntoFolder(const std::filesystem::path& folder, form::FormController& controller);
 
 } // namespace cli

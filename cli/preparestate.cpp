@@ -15,7 +15,7 @@ namespace cli {
 
 namespace {
 
-using app::Control;
+using form::Control;
 using nlohmann::json;
 
 // Reads one field; a missing or mistyped field is reported by its path.
@@ -181,7 +181,7 @@ std::int32_t lastIndex(const std::array<data::UnitEntry, N>&)
 
 } // namespace
 
-nlohmann::ordered_json stateToJson(app::FormController& controller, const StateExtras& extras)
+nlohmann::ordered_json stateToJson(form::FormController& controller, const StateExtras& extras)
 {
     using data::UnitKind;
     const calc::SolutionProblem& p = controller.problem();
@@ -211,7 +211,7 @@ nlohmann::ordered_json stateToJson(app::FormController& controller, const StateE
     problem["temperatureC"] = p.temperatureC;
     problem["waterDensityStd"] = p.waterDensityStd;
 
-    const app::FormState& form = controller.state();
+    const form::FormState& form = controller.state();
     nlohmann::ordered_json results;
     results["first"] = text::toUtf8(form[Control::Volume1].text);
     results["second"] = text::toUtf8(form[Control::Volume2].text);
@@ -221,7 +221,7 @@ nlohmann::ordered_json stateToJson(app::FormController& controller, const StateE
     // The results again as numbers for programs, beside the texts the form shows and with their units.
     const bool computed = p.missing == calc::Missing::Nothing;
     const auto number = [computed](double value) { return computed && std::isfinite(value) ? json(value) : json(); };
-    if (controller.compound().sourceKind == calc::kSolidSource) {
+    if (p.solidSource()) {
         results["mass"] = number(p.mass);
         results["massText"] = results["first"];
         results["massUnit"] = nameOf(UnitKind::Mass, p.massUnit);
@@ -257,7 +257,7 @@ nlohmann::ordered_json stateToJson(app::FormController& controller, const StateE
     nlohmann::ordered_json state = formatObject(kProblemFormat);
     if (extras.line > 0)
         state["line"] = extras.line;
-    state["compound"] = compoundToJson(controller.compound());
+    state["compound"] = compoundToJson(controller.compound(), p.source, p.diluent);
     state["problem"] = problem;
     state["results"] = results;
     state["warnings"] = warnings;
@@ -301,10 +301,16 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     compound.number("reagentPercent", c.reagentPercent);
     compound.array("densityCoefficients", c.densityCoefficients, readNumber);
     compound.integer("densityLimit", c.densityLimit, 0, 100);
-    compound.integer("sourceKind", c.sourceKind, 0, 1);
-    compound.integer("diluentKind", c.diluentKind, 0, 4);
-    if (error.empty() && c.diluentKind != 0 && c.diluentKind != 4)
+    std::int32_t sourceKind = 0;
+    std::int32_t diluentKind = 0;
+    compound.integer("sourceKind", sourceKind, 0, 1);
+    compound.integer("diluentKind", diluentKind, 0, 4);
+    if (error.empty() && diluentKind != 0 && diluentKind != 4)
         error = "field compound.diluentKind is neither 0 nor 4";
+    // State files keep the problem's source and diluent with the compound.
+    c.sourceKind = sourceKind == 1 ? data::SourceKind::Solution : data::SourceKind::Solid;
+    state.problem.source = c.sourceKind;
+    state.problem.diluent = diluentKind == 4 ? calc::DiluentKind::Solution : calc::DiluentKind::Water;
     compound.integer("hydrateTenths", c.hydrateTenths, 0, calc::kMaxHydrateTenths);
     compound.text("hydrateCas", c.hydrateCas);
     compound.integer("tableIndex", c.tableIndex, -1000, 1000);
@@ -342,7 +348,7 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     checkUnitName(problemJson, "massUnitName", data::UnitKind::Mass, p.massUnit, -1, error);
     checkUnitName(problemJson, "temperatureUnitName", data::UnitKind::Temperature, p.temperatureUnit, -1, error);
     // The purity box lists only the first mass fractions: a solid's purity in another unit no form can show.
-    if (error.empty() && c.sourceKind == calc::kSolidSource && !data::isPurityUnit(p.concentrationUnit[1]))
+    if (error.empty() && p.solidSource() && !data::isPurityUnit(p.concentrationUnit[1]))
         error = "field problem.concentrationUnit[1] is no purity unit (" +
                 acceptedUnits({data::UnitKind::Concentration, true}) + ")";
     // What the form derives itself must be what it could have derived.

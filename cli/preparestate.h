@@ -1,7 +1,7 @@
 // The JSON form of a prepared problem for "brevant-calc prepare": written by --json, read back by --state.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,7 @@ struct StateExtras {
 
 // The whole state as a "brevant-problem" object: compound record, problem (units by index and by name),
 // results (texts, labels, numbers and units), warnings, report. Texts in UTF-8.
-nlohmann::ordered_json stateToJson(app::FormController& controller, const StateExtras& extras = {});
+nlohmann::ordered_json stateToJson(form::FormController& controller, const StateExtras& extras = {});
 
 struct LoadedState {
     data::CompoundRecord compound;

@@ -21,6 +21,10 @@ enum class NfpaSource : std::int32_t {
     NewJerseyFactSheet, // a New Jersey Right to Know hazardous substance fact sheet
 };
 
+// The form a compound is supplied in, and so taken as when it is chosen: a solid to weigh or a solution to
+// measure out. Its value is its share of the problem's mode (calc::Mode).
+enum class SourceKind : std::int32_t { Solid = 0, Solution = 1 };
+
 // Texts are Windows-1252. Fields keep the order and capacities of the stored table.
 struct CompoundRecord {
     double formulaWeight = 0;       // g/mol, three decimals; the lookup key; 0 = no compound
@@ -39,9 +43,8 @@ struct CompoundRecord {
     // a0..a6 of rho(w) = a0 + a1 w + ... + a6 w^6, w in mass percent, rho in g/mL. Without a polynomial a0
     // alone is the density at reagentPercent, or 0 when no density is known.
     std::array<double, 7> densityCoefficients = {};
-    std::int32_t densityLimit = 0;  // top of 0..limit (whole mass percent) where the polynomial holds; 0 = none
-    std::int32_t sourceKind = 0;    // 0 taken as a solid, 1 taken as a solution; run-time state
-    std::int32_t diluentKind = 0;   // 0 water, 4 second solution; 0 in every table row; run-time state
+    std::int32_t densityLimit = 0; // top of 0..limit (whole mass percent) where the polynomial holds; 0 = none
+    SourceKind sourceKind = SourceKind::Solid; // supplied as; the problem's source starts from it
     std::int32_t hydrateTenths = 0; // ten times the waters of crystallisation of the form on hand; 0 = anhydrous
     text::FixedText<32> hydrateCas; // CAS number of that hydrate; empty when hydrateTenths is 0
     // 0 in a table row. In the current compound: the working-table row it came from, or that row minus the

@@ -183,8 +183,8 @@ int main(int argc, char** argv)
             rows << (k ? ", " : "") << real(c[13 + k], lineNumber, "density coefficient");
         rows << "},\n"
              << "        .densityLimit = " << integer(c[20], lineNumber, "densityLimit", 0, 100) << ",\n"
-             << "        .sourceKind = " << integer(c[21], lineNumber, "sourceKind", 0, 1) << ",\n"
-             << "        .diluentKind = 0,\n"
+             << "        .sourceKind = data::SourceKind::"
+             << (std::stoi(integer(c[21], lineNumber, "sourceKind", 0, 1)) == 1 ? "Solution" : "Solid") << ",\n"
              << "        .hydrateTenths = " << integer(c[22], lineNumber, "hydrateTenths", 0, 200) << ",\n"
              << "        .hydrateCas = " << literal(c[23], 32, lineNumber, "hydrateCas") << ",\n"
              << "        .tableIndex = 0,\n"

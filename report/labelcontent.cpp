@@ -3,7 +3,7 @@
 #include "data/compoundtable.h"
 #include "data/strings.h"
 #include "data/units.h"
-#include "report/reportcomposer.h"
+#include "report/reportsections.h"
 #include "text/format.h"
 
 #include <algorithm>
@@ -184,7 +184,7 @@ LabelResult makeLabelContent(const calc::SolutionProblem& problem, const data::C
                                      "recorded: the label gives the concentration asked for.");
     }
 
-    if (compound.diluentKind == calc::kSolutionDiluent) {
+    if (problem.secondSolution()) {
         const double c2 = problem.concentration[calc::kSecond];
         label.solvent = "in " +
                         quantityText(text::format("%g", c2), unitText(problem.concentrationUnit[calc::kSecond])) + " " +

@@ -70,7 +70,7 @@ std::string composeAsPreparedSection(const calc::SolutionProblem& problem, const
 
     std::string out = "\r\n\r\nAS PREPARED:\r\n-------------\r\n";
     const std::string formula = formulaText(compound);
-    if (calc::recordsMass(calc::problemMode(compound))) {
+    if (calc::recordsMass(problem.mode())) {
         out += text::format("    m(%s) weighed = %g %s\r\n", formula, input.actualAmount,
                             abbreviation(data::massUnit(input.actualMassUnit)));
     } else {

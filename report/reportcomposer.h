@@ -13,20 +13,6 @@ namespace report {
 // The heading's date: "%B %d, %Y  %H:%M:%S" with English month names, whatever the process locale.
 std::string reportDate(const std::tm& when);
 
-// The solute as the report names it: the title's upper-case name ("SODIUM CHLORIDE"), the lower-case name of
-// the task sentence ("sodium chloride"; "EDTA" stays) and the formula of the form on hand ("CuSO4\xD75H2O").
-// A hydrate number no solid can have names the anhydrous salt.
-struct SoluteNames {
-    std::string upperName;
-    std::string lowerName;
-    std::string formulaText;
-};
-SoluteNames soluteNames(const data::CompoundRecord& compound);
-
-// The letter of the title's "c(NaCl) = ..." for the family of a concentration unit: 'w' mass fraction, 'c'
-// amount concentration, 'b' molality, 'y' mass concentration ('c' for an unknown unit).
-char familyLetter(int concentrationUnit);
-
 struct ComposedReport {
     std::string text;
     // True when the composition ran to its end; without a solute the text is the heading alone and the

@@ -43,12 +43,11 @@ struct Bench {
     data::CompoundRecord compound;
     AsPreparedInput input;
 
-    Bench(data::CompoundRecord solute, int sourceKind, int diluentKind, std::array<double, 3> concentration,
+    Bench(data::CompoundRecord solute, calc::Mode mode, std::array<double, 3> concentration,
           std::array<std::int32_t, 3> units, double volumeML, double waters = 0)
         : compound(solute)
     {
-        compound.sourceKind = sourceKind;
-        compound.diluentKind = diluentKind;
+        testing_support::setMode(problem, mode);
         problem.formulaWeight = compound.formulaWeight != 0 ? compound.formulaWeight : 58.443;
         calc::setHydrateNumber(problem, compound, waters);
         problem.volume[0] = volumeML;
@@ -71,7 +70,7 @@ data::CompoundRecord salt()
 
 Bench naclTenthMolar()
 {
-    return Bench(salt(), calc::kSolidSource, calc::kWaterDiluent, {0.1, 100, 0}, {kMolPerL, kPercent, kPercent}, 1000);
+    return Bench(salt(), calc::Mode::SolidInWater, {0.1, 100, 0}, {kMolPerL, kPercent, kPercent}, 1000);
 }
 
 std::string sig3(double value)
@@ -125,22 +124,29 @@ TEST(AsPrepared, InvertsEveryModeInAnyUnitOfTheAmount)
     Case cases[] = {
         {"solid in water", naclTenthMolar(), 5.8512, 0.100118064},
         {"solid weighed in mg", withUnit(naclTenthMolar(), kMilligram, true), 5851.2, 0.100118064},
-        {"molality", Bench(salt(), 0, 0, {0.1, 100, 0}, {kMolPerKg, kPercent, kPercent}, 1000), 5.8512, 0.100298199},
+        {"molality", Bench(salt(), calc::Mode::SolidInWater, {0.1, 100, 0}, {kMolPerKg, kPercent, kPercent}, 1000),
+         5.8512, 0.100298199},
         {"mass fraction through the density model",
-         Bench(salt(), 0, 0, {5, 100, 0}, {kPercent, kPercent, kPercent}, 100), 5.1, 4.93437841},
+         Bench(salt(), calc::Mode::SolidInWater, {5, 100, 0}, {kPercent, kPercent, kPercent}, 100), 5.1, 4.93437841},
         {"hydrate with purity",
-         Bench(builtIn("Copper(II) sulfate"), 0, 0, {0.05, 99, 0}, {kMolPerL, kPercent, kPercent}, 100, 5), 1.2634,
-         0.0500936779},
-        {"solid into a second solution", Bench(salt(), 0, 4, {0.2, 100, 0.1}, {kMolPerL, kPercent, kMolPerL}, 100),
-         0.59, 0.200953065},
-        {"stock diluted", Bench(hcl, 1, 0, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000), 10, 0.121054181},
+         Bench(builtIn("Copper(II) sulfate"), calc::Mode::SolidInWater, {0.05, 99, 0}, {kMolPerL, kPercent, kPercent},
+               100, 5),
+         1.2634, 0.0500936779},
+        {"solid into a second solution",
+         Bench(salt(), calc::Mode::SolidInSolution, {0.2, 100, 0.1}, {kMolPerL, kPercent, kMolPerL}, 100), 0.59,
+         0.200953065},
+        {"stock diluted", Bench(hcl, calc::Mode::Dilution, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000), 10,
+         0.121054181},
         {"stock measured in L",
-         withUnit(Bench(hcl, 1, 0, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000), kLitre, false), 0.010,
-         0.121054181},
+         withUnit(Bench(hcl, calc::Mode::Dilution, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000), kLitre,
+                  false),
+         0.010, 0.121054181},
         {"stock measured in uL",
-         withUnit(Bench(hcl, 1, 0, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000), kMicrolitre, false), 10000,
-         0.121054181},
-        {"two solutions mixed", Bench(salt(), 1, 4, {0.5, 1, 0.1}, {kMolPerL, kMolPerL, kMolPerL}, 100), 45, 0.505},
+         withUnit(Bench(hcl, calc::Mode::Dilution, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000), kMicrolitre,
+                  false),
+         10000, 0.121054181},
+        {"two solutions mixed", Bench(salt(), calc::Mode::Mixing, {0.5, 1, 0.1}, {kMolPerL, kMolPerL, kMolPerL}, 100),
+         45, 0.505},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +214,8 @@ TEST(AsPrepared, BudgetOfAHydrateInA100mLFlask)
     //   temperature: 100 * 2.1e-4 * 4 / sqrt(3) = 0.0484974 mL, / 100 mL = 4.84974e-4
     //   u_c / c = 5.86653e-3; u_c = 2.93876e-4 mol/L; U = 5.87752e-4 mol/L = 0.000588, 1.17 %
     //   shares: purity 98.8 %, temperature 0.683 %, flask 0.484 %, mass 0.0121 %
-    Bench bench(builtIn("Copper(II) sulfate"), 0, 0, {0.05, 99, 0}, {kMolPerL, kPercent, kPercent}, 100, 5);
+    Bench bench(builtIn("Copper(II) sulfate"), calc::Mode::SolidInWater, {0.05, 99, 0}, {kMolPerL, kPercent, kPercent},
+                100, 5);
     bench.input.purityHalfWidth = 1;
     const AsPreparedResult result = bench.run(1.2634);
     ASSERT_EQ(result.status, AsPreparedStatus::Ok);
@@ -238,7 +245,8 @@ TEST(AsPrepared, BudgetOfHydrochloricAcidDilutedWithAPipette)
     //   stock: 0.75 / sqrt(3) = 0.433013 %, * 13.6357657 / 441.37565 = 1.33774e-2
     //   u_c / c = 1.34208e-2; u_c = 1.62465e-3 mol/L; U = 3.24929e-3 mol/L = 0.00325, 2.68 %
     //   shares: stock 99.4 %, pipette 0.370 %, each temperature 0.131 %, flask 0.0148 %
-    Bench bench(builtIn("Hydrochloric acid"), 1, 0, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent}, 1000);
+    Bench bench(builtIn("Hydrochloric acid"), calc::Mode::Dilution, {0.12, 37.25, 0}, {kMolPerL, kPercent, kPercent},
+                1000);
     bench.input.stockHalfWidth = 0.75;
     const AsPreparedResult result = bench.run(10);
     ASSERT_EQ(result.status, AsPreparedStatus::Ok);
@@ -284,7 +292,7 @@ TEST(AsPrepared, ToleranceChoicesAndTheirWarnings)
 
     // 150 µL of 1 mol/L into 100 mL with a piston pipette: the 200 µL pipette's systematic limit 1.6 µL
     // (rectangular, 0.924 µL) and random error 0.6 µL, the temperature term 150 * 2.1e-4 * 4 / sqrt(3) µL.
-    Bench piston(salt(), 1, 0, {0.0015, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 100);
+    Bench piston(salt(), calc::Mode::Dilution, {0.0015, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 100);
     piston.input.device.kind = data::GlasswareKind::PistonPipette;
     piston.input.actualVolumeUnit = kMicrolitre;
     result = piston.run(150);
@@ -307,7 +315,7 @@ TEST(AsPrepared, ToleranceChoicesAndTheirWarnings)
     EXPECT_TRUE(hasWarning(result, WarningCode::VolumeAboveNominal));
 
     // A graduated cylinder of class B, from the US table whatever system was asked.
-    Bench cylinder(salt(), 1, 0, {0.3, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 100);
+    Bench cylinder(salt(), calc::Mode::Dilution, {0.3, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 100);
     cylinder.input.device = {data::GlasswareKind::GraduatedCylinder, data::ToleranceSystem::Iso, 'B'};
     result = cylinder.run(30);
     EXPECT_EQ(entry(result, BudgetInput::DeviceTolerance).basis, "ASTM E1272-02(2012) class B, 50 mL");
@@ -333,14 +341,15 @@ TEST(AsPrepared, SaysWhyNothingCouldBeComputed)
         {"negative mass", naclTenthMolar(), -5, AsPreparedStatus::InvalidAmount},
         {"mass not a number", naclTenthMolar(), nan, AsPreparedStatus::InvalidAmount},
         {"balance without readability", noBalance, 5, AsPreparedStatus::InvalidAmount},
-        {"more stock than the flask holds", Bench(salt(), 1, 0, {0.5, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 100), 101,
+        {"more stock than the flask holds",
+         Bench(salt(), calc::Mode::Dilution, {0.5, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 100), 101,
          AsPreparedStatus::InvalidAmount},
-        {"stock of nothing", Bench(salt(), 1, 0, {0.5, 0, 0}, {kMolPerL, kMolPerL, kPercent}, 100), 10,
+        {"stock of nothing", Bench(salt(), calc::Mode::Dilution, {0.5, 0, 0}, {kMolPerL, kMolPerL, kPercent}, 100), 10,
          AsPreparedStatus::NoCalculation},
-        {"two equal solutions", Bench(salt(), 1, 4, {0.5, 1, 1}, {kMolPerL, kMolPerL, kMolPerL}, 100), 10,
+        {"two equal solutions", Bench(salt(), calc::Mode::Mixing, {0.5, 1, 1}, {kMolPerL, kMolPerL, kMolPerL}, 100), 10,
          AsPreparedStatus::NoCalculation},
         {"mass fraction of unknown density",
-         Bench(plainSolute(), 0, 0, {5, 100, 0}, {kPercent, kPercent, kPercent}, 100), 5,
+         Bench(plainSolute(), calc::Mode::SolidInWater, {5, 100, 0}, {kPercent, kPercent, kPercent}, 100), 5,
          AsPreparedStatus::NoCalculation},
     };
     for (Case& c : cases) {
@@ -388,7 +397,7 @@ TEST(AsPrepared, AMassFractionBeyondWhatTheModelCanHoldIsNotExpressible)
     data::CompoundRecord steep = plainSolute();
     steep.densityCoefficients = {1, -0.02, 0, 0, 0, 0, 0};
     steep.densityLimit = 40;
-    Bench bench(steep, 0, 0, {10, 100, 0}, {kPercent, kPercent, kPercent}, 100);
+    Bench bench(steep, calc::Mode::SolidInWater, {10, 100, 0}, {kPercent, kPercent, kPercent}, 100);
     const AsPreparedResult result = bench.run(20);
     EXPECT_EQ(result.status, AsPreparedStatus::NotExpressible);
     EXPECT_NEAR(result.concentrationGPerL, 200, 1e-9);
@@ -416,7 +425,7 @@ TEST(MinimumWeight, SuggestsALargerFlaskOrATenfoldStock)
 {
     // 0.001 mol/L NaCl in 1000 mL: 0.058443 g, below 0.082 g. A 2000 mL flask needs 0.116886 g; a stock of
     // 0.01 mol/L needs 0.58443 g in 1000 mL.
-    Bench bench(salt(), 0, 0, {0.001, 100, 0}, {kMolPerL, kPercent, kPercent}, 1000);
+    Bench bench(salt(), calc::Mode::SolidInWater, {0.001, 100, 0}, {kMolPerL, kPercent, kPercent}, 1000);
     const AsPreparedResult result = bench.run(0);
     EXPECT_EQ(result.status, AsPreparedStatus::NothingRecorded);
     const calc::MinimumWeight& check = result.minimumWeight;
@@ -448,7 +457,7 @@ TEST(MinimumWeight, SuggestsALargerFlaskOrATenfoldStock)
 
     // Weighing more is fine, and a solution source weighs nothing.
     EXPECT_FALSE(naclTenthMolar().run(0).minimumWeight.below);
-    Bench stock(salt(), 1, 0, {0.001, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 1000);
+    Bench stock(salt(), calc::Mode::Dilution, {0.001, 1, 0}, {kMolPerL, kMolPerL, kPercent}, 1000);
     EXPECT_FALSE(stock.run(1).minimumWeight.applies);
     EXPECT_TRUE(stock.run(1).warnings.empty());
 }
@@ -456,7 +465,7 @@ TEST(MinimumWeight, SuggestsALargerFlaskOrATenfoldStock)
 TEST(MinimumWeight, TheMassWeighedIsCheckedWhenTheMassToWeighWasNot)
 {
     // 0.0015 mol/L asks for 0.0876645 g, above 0.082 g; 0.0800 g weighed falls short.
-    Bench bench(salt(), 0, 0, {0.0015, 100, 0}, {kMolPerL, kPercent, kPercent}, 1000);
+    Bench bench(salt(), calc::Mode::SolidInWater, {0.0015, 100, 0}, {kMolPerL, kPercent, kPercent}, 1000);
     const AsPreparedResult result = bench.run(0.08);
     ASSERT_EQ(result.status, AsPreparedStatus::Ok);
     EXPECT_FALSE(result.minimumWeight.below);

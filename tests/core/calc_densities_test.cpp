@@ -36,10 +36,9 @@ TEST(Densities, ModelGivesWaterAtZeroPercentAndCountsTheHydrateForSources)
     EXPECT_EQ(calc::deriveDensity(problem, cuso4, 0), "0.9982");
     EXPECT_DOUBLE_EQ(problem.density[0], data::WaterDensity(20));
 
-    auto source = cuso4;
-    source.sourceKind = calc::kSolutionSource;
+    problem.source = calc::SourceKind::Solution;
     problem.concentration[1] = 40;
-    calc::deriveDensity(problem, source, 1);
+    calc::deriveDensity(problem, cuso4, 1);
     const double w = 40 * problem.formulaWeight / problem.hydrateFormulaWeight;
     EXPECT_DOUBLE_EQ(problem.density[1], data::SolutionDensity(w, cuso4.densityCoefficients));
 
@@ -54,8 +53,8 @@ TEST(Densities, WithoutModelOnlyTheReagentPercentHasADensity)
     auto reagent = testing_support::plainSolute("HNO3", "Acid");
     reagent.reagentPercent = 37.2;
     reagent.densityCoefficients[0] = 1.19;
-    reagent.sourceKind = calc::kSolutionSource;
     SolutionProblem problem = calc::startupProblem();
+    problem.source = calc::SourceKind::Solution;
     problem.concentration[1] = 37.2;
     EXPECT_EQ(calc::deriveDensity(problem, reagent, 1), "1.1900");
     problem.concentration[1] = 37.3;

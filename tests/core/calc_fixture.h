@@ -1,6 +1,7 @@
 // Small helpers shared by the calculation, report and controller tests.
 #pragma once
 
+#include "calc/solutionproblem.h"
 #include "data/builtintable.h"
 #include "data/compoundrecord.h"
 
@@ -26,6 +27,15 @@ inline data::CompoundRecord plainSolute(std::string_view formula = "NaCl", std::
     compound.formula.assign(formula);
     compound.name.assign(name);
     return compound;
+}
+
+// Sets what the solute comes from and what fills the flask for one of the four modes.
+inline void setMode(calc::SolutionProblem& problem, calc::Mode mode)
+{
+    const bool solution = mode == calc::Mode::Dilution || mode == calc::Mode::Mixing;
+    const bool second = mode == calc::Mode::SolidInSolution || mode == calc::Mode::Mixing;
+    problem.source = solution ? calc::SourceKind::Solution : calc::SourceKind::Solid;
+    problem.diluent = second ? calc::DiluentKind::Solution : calc::DiluentKind::Water;
 }
 
 } // namespace testing_support

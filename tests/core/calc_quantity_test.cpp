@@ -102,7 +102,7 @@ TEST(Quantity, DilutingAStockSolution)
     problem.concentration = {1, 10, 0};
     problem.concentrationUnit = {5, 5, 1};
     auto compound = plainSolute();
-    compound.sourceKind = calc::kSolutionSource;
+    problem.source = calc::SourceKind::Solution;
     const auto result = CalculateQuantity(problem, compound);
     EXPECT_EQ(result.first, "100");
     EXPECT_EQ(result.second, "900");
@@ -121,8 +121,8 @@ TEST(Quantity, MixingTwoSolutions)
     problem.concentration = {2, 5, 1};
     problem.concentrationUnit = {5, 5, 5};
     auto compound = plainSolute();
-    compound.sourceKind = calc::kSolutionSource;
-    compound.diluentKind = calc::kSolutionDiluent;
+    problem.source = calc::SourceKind::Solution;
+    problem.diluent = calc::DiluentKind::Solution;
     auto result = CalculateQuantity(problem, compound);
     EXPECT_EQ(result.first, "250");
     EXPECT_EQ(result.second, "750");
@@ -143,7 +143,7 @@ TEST(Quantity, SolidInASecondSolution)
     problem.concentration = {1, 100, 0.5};
     problem.concentrationUnit = {5, 1, 5};
     auto compound = plainSolute();
-    compound.diluentKind = calc::kSolutionDiluent;
+    problem.diluent = calc::DiluentKind::Solution;
     auto result = CalculateQuantity(problem, compound);
     EXPECT_EQ(result.first, "29.22");
     EXPECT_EQ(result.second, "1000");
@@ -285,14 +285,14 @@ TEST(Quantity, OverflowingOrVanishingNumbersGiveNoResult)
         {"1e307 mol/L", [](SolutionProblem& p, data::CompoundRecord&) { p.concentration[0] = 1e307; }},
         {"purity 1e-320 %", [](SolutionProblem& p, data::CompoundRecord&) { p.concentration[1] = 1e-320; }},
         {"first solution of 1e-320 %",
-         [](SolutionProblem& p, data::CompoundRecord& c) {
-             c.sourceKind = calc::kSolutionSource;
+         [](SolutionProblem& p, data::CompoundRecord&) {
+             p.source = calc::SourceKind::Solution;
              p.concentration[1] = 1e-320;
              p.density[1] = -1.0;
          }},
         {"first solution of density 1e-320 kg/L",
-         [](SolutionProblem& p, data::CompoundRecord& c) {
-             c.sourceKind = calc::kSolutionSource;
+         [](SolutionProblem& p, data::CompoundRecord&) {
+             p.source = calc::SourceKind::Solution;
              p.concentration[1] = 20;
              p.density[1] = -1e-320;
          }},
@@ -323,58 +323,82 @@ TEST(Quantity, AnEmptyResultSaysWhatIsMissing)
     const auto hi = testing_support::builtIn("Hydroiodic acid");
     const struct {
         const char* name;
-        int sourceKind;
-        int diluentKind;
+        calc::Mode mode;
         std::array<double, 3> concentration;
         std::array<std::int32_t, 3> unit;
         std::array<double, 3> density;
         double volume;
         Missing missing;
     } cases[] = {
-        {"no final volume", 0, 0, {0.1, 100, 0}, {5, 1, 1}, {0, 0, 0}, 0, Missing::FinalVolume},
-        {"no desired concentration", 0, 0, {0, 100, 0}, {5, 1, 1}, {0, 0, 0}, 1000, Missing::DesiredConcentration},
+        {"no final volume", calc::Mode::SolidInWater, {0.1, 100, 0}, {5, 1, 1}, {0, 0, 0}, 0, Missing::FinalVolume},
+        {"no desired concentration",
+         calc::Mode::SolidInWater,
+         {0, 100, 0},
+         {5, 1, 1},
+         {0, 0, 0},
+         1000,
+         Missing::DesiredConcentration},
         {"desired mass fraction of unknown density",
-         0,
-         0,
+         calc::Mode::SolidInWater,
          {5, 100, 0},
          {1, 1, 1},
          {0, 0, 0},
          1000,
          Missing::DesiredDensity},
         {"desired mass fraction of unknown density, diluted",
-         1,
-         0,
+         calc::Mode::Dilution,
          {5, 10, 0},
          {1, 5, 1},
          {0, 0, 0},
          1000,
          Missing::DesiredDensity},
         {"first solution of concentration 0",
-         1,
-         0,
+         calc::Mode::Dilution,
          {0.1, 0, 0},
          {5, 5, 1},
          {0, 0, 0},
          1000,
          Missing::SourceConcentration},
-        {"first solution of unknown density", 1, 0, {0.1, 30, 0}, {5, 1, 1}, {0, 0, 0}, 1000, Missing::SourceDensity},
+        {"first solution of unknown density",
+         calc::Mode::Dilution,
+         {0.1, 30, 0},
+         {5, 1, 1},
+         {0, 0, 0},
+         1000,
+         Missing::SourceDensity},
         {"second solution of concentration 0",
-         0,
-         4,
+         calc::Mode::SolidInSolution,
          {0.1, 100, 0},
          {5, 1, 5},
          {0, 0, 0},
          1000,
          Missing::SecondConcentration},
-        {"second solution of unknown density", 1, 4, {0.1, 2, 5}, {5, 5, 1}, {0, 0, 0}, 1000, Missing::SecondDensity},
-        {"two equal solutions", 1, 4, {0.1, 2, 2}, {5, 5, 5}, {0, 0, 0}, 1000, Missing::EqualConcentrations},
-        {"diluted by a known first solution", 1, 0, {0.1, 30, 0}, {5, 1, 1}, {0, -1.29, 0}, 1000, Missing::Nothing},
+        {"second solution of unknown density",
+         calc::Mode::Mixing,
+         {0.1, 2, 5},
+         {5, 5, 1},
+         {0, 0, 0},
+         1000,
+         Missing::SecondDensity},
+        {"two equal solutions",
+         calc::Mode::Mixing,
+         {0.1, 2, 2},
+         {5, 5, 5},
+         {0, 0, 0},
+         1000,
+         Missing::EqualConcentrations},
+        {"diluted by a known first solution",
+         calc::Mode::Dilution,
+         {0.1, 30, 0},
+         {5, 1, 1},
+         {0, -1.29, 0},
+         1000,
+         Missing::Nothing},
     };
     for (const auto& row : cases) {
         SolutionProblem problem = saltProblem(hi.formulaWeight);
         data::CompoundRecord compound = plainSolute("HI", "Hydrogen iodide");
-        compound.sourceKind = row.sourceKind;
-        compound.diluentKind = row.diluentKind;
+        testing_support::setMode(problem, row.mode);
         problem.concentration = row.concentration;
         problem.concentrationUnit = row.unit;
         problem.density = row.density;

@@ -95,7 +95,6 @@ TEST(CompoundTable, HoldsTheRowsInStoredOrder)
         EXPECT_TRUE(names.insert(row.name.str()).second) << row.name.str();
         EXPECT_GT(row.formulaWeight, 0) << row.name.str();
         EXPECT_EQ(row.tableIndex, 0);
-        EXPECT_EQ(row.diluentKind, 0);
     }
 }
 
@@ -114,7 +113,7 @@ TEST(CompoundTable, KeepsATellingRowExactly)
     EXPECT_EQ(acid.instability, 2);
     EXPECT_EQ(acid.special, 2);
     EXPECT_EQ(acid.reagentPercent, 96);
-    EXPECT_EQ(acid.sourceKind, 1);
+    EXPECT_EQ(acid.sourceKind, data::SourceKind::Solution);
 }
 
 TEST(Strings, NameHydratesAndSpecialHazards)

@@ -280,12 +280,12 @@ TEST(TableChecks, SourceKindsHydratesAndHazardsStayInTheirForms)
 {
     int solutions = 0;
     for (const auto& row : rows) {
-        solutions += row.sourceKind == 1;
+        solutions += row.sourceKind == data::SourceKind::Solution;
         EXPECT_TRUE(data::hydrateName(row.hydrateTenths).has_value()) << row.name << ": " << row.hydrateTenths;
         EXPECT_LE(row.special, 2) << row.name;
         EXPECT_GT(row.reagentPercent, 0) << row.name;
         EXPECT_LE(row.reagentPercent, 100) << row.name;
-        if (row.sourceKind == 0) {
+        if (row.sourceKind == data::SourceKind::Solid) {
             EXPECT_EQ(row.reagentPercent, 100) << row.name << " is taken as a solid";
         }
         EXPECT_FALSE(row.synonyms.view().ends_with(";")) << row.name;
@@ -457,7 +457,7 @@ TEST(TableChecks, KeepsTheDefiningRowsExactly)
         EXPECT_EQ(row.densityTemperature, d.temperature);
         EXPECT_EQ(row.reagentPercent, d.reagentPercent);
         EXPECT_EQ(row.densityLimit, d.limit);
-        EXPECT_EQ(row.sourceKind, d.sourceKind);
+        EXPECT_EQ(static_cast<int>(row.sourceKind), d.sourceKind); // the table's column: 0 solid, 1 solution
         EXPECT_EQ(row.hydrateTenths, d.hydrateTenths);
         EXPECT_EQ(row.hydrateCas, d.hydrateCas);
         EXPECT_EQ(row.densityCoefficients, d.coefficients);
@@ -541,7 +541,7 @@ TEST(TableChecks, RowsWithoutAPolynomialHoldOneDensityOrNone)
 TEST(TableChecks, EveryReagentTakenAsASolutionHasADensityExceptHydrazine)
 {
     for (const auto& row : rows) {
-        if (row.sourceKind != 1)
+        if (row.sourceKind != data::SourceKind::Solution)
             continue;
         const bool hasDensity = row.hasDensityPolynomial() || row.densityCoefficients[0] != 0;
         EXPECT_EQ(hasDensity, row.name != "Hydrazine") << row.name;

@@ -146,7 +146,7 @@ TEST(ReportComposer, DesiredConcentrationBlockOnlyForUnitsThatAreNoAmount)
 TEST(ReportComposer, SourceMolarLinesUseTheAnhydrousMass)
 {
     Case c;
-    c.compound.sourceKind = calc::kSolutionSource;
+    c.problem.source = calc::SourceKind::Solution;
     c.compound.hydrateTenths = 50;
     c.problem.hydrateFormulaWeight = 159.609 + 5 * calc::kWaterFormulaWeight;
     c.problem.concentration[1] = 159.609; // g/L: exactly 1 mol/L of the anhydrous salt
@@ -174,7 +174,7 @@ TEST(ReportComposer, SourceConcentrationConvertedFromEachUnit)
     };
     for (const Row& row : rows) {
         Case c;
-        c.compound.sourceKind = calc::kSolutionSource;
+        c.problem.source = calc::SourceKind::Solution;
         c.problem.concentration[1] = row.value;
         c.problem.concentrationUnit[1] = row.unit;
         c.problem.concentration[0] = 0.0001;
@@ -195,7 +195,7 @@ TEST(ReportComposer, AResultNotComputedLeavesNoNumberBehind)
     } cases[] = {
         {"first solution of unknown density",
          [](Case& c) {
-             c.compound.sourceKind = calc::kSolutionSource;
+             c.problem.source = calc::SourceKind::Solution;
              c.problem.concentration[1] = 30;
              c.problem.volume[1] = 13.1927;
          },
@@ -240,8 +240,8 @@ TEST(ReportComposer, ConversionLinesFollowTheFirstResultsUnit)
 {
     const auto mixing = [](int firstUnit, int secondUnit) {
         Case c;
-        c.compound.sourceKind = calc::kSolutionSource;
-        c.compound.diluentKind = calc::kSolutionDiluent;
+        c.problem.source = calc::SourceKind::Solution;
+        c.problem.diluent = calc::DiluentKind::Solution;
         c.problem.concentration = {0.5, 1, 0.1};
         c.problem.concentrationUnit = {5, 5, 5};
         c.problem.volumeUnit[1] = firstUnit;

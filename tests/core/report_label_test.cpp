@@ -177,7 +177,7 @@ TEST(LabelContent, HydrateSecondSolutionAndHazards)
     bench.compound.flammability = 0;
     bench.compound.instability = 3;
     bench.compound.special = 3; // OX,W
-    bench.compound.diluentKind = calc::kSolutionDiluent;
+    bench.problem.diluent = calc::DiluentKind::Solution;
     bench.problem.concentration[2] = 0.5;
     bench.problem.concentrationUnit[2] = kMolPerL;
     const report::LabelContent label = bench.make().content;

@@ -64,7 +64,7 @@ TEST(PreparedSection, StockMeasuredAndWarnings)
 {
     Case c;
     c.compound = builtIn("Hydrochloric acid");
-    c.compound.sourceKind = calc::kSolutionSource;
+    c.problem.source = calc::SourceKind::Solution;
     c.problem.formulaWeight = c.problem.hydrateFormulaWeight = c.compound.formulaWeight;
     c.problem.concentration = {0.12, 37.25, 0};
     calc::deriveDensity(c.problem, c.compound, calc::kSource);
@@ -82,7 +82,7 @@ TEST(PreparedSection, StockMeasuredAndWarnings)
 TEST(PreparedSection, SaysWhyNoConcentrationWasComputed)
 {
     Case c;
-    c.compound.sourceKind = calc::kSolutionSource;
+    c.problem.source = calc::SourceKind::Solution;
     c.problem.concentration = {0.5, 0, 0};
     c.problem.concentrationUnit = {5, 5, 1};
     EXPECT_EQ(c.section(10), "\r\n\r\nAS PREPARED:\r\n-------------\r\n"

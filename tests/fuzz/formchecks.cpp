@@ -1,6 +1,7 @@
 #include "tests/fuzz/formchecks.h"
 
-#include "app/formcontrols.h"
+#include "form/controltable.h"
+#include "form/formcontrols.h"
 #include "tests/fuzz/checks.h"
 
 #include <string>
@@ -9,9 +10,9 @@ namespace fuzz {
 
 namespace {
 
-using app::Control;
+using form::Control;
 
-void checkReport(const app::FormController& controller, const std::string& report, std::string_view action)
+void checkReport(const form::FormController& controller, const std::string& report, std::string_view action)
 {
     static constexpr std::string_view kHeading = "\r\n                    == Brevant - Laboratory Report ==\r\n";
     require(report.starts_with(kHeading), "report does not start with its heading", action);
@@ -36,11 +37,12 @@ void checkReport(const app::FormController& controller, const std::string& repor
 
 } // namespace
 
-void checkForm(app::FormController& controller, std::string_view action)
+void checkForm(form::FormController& controller, std::string_view action)
 {
-    const app::FormState& form = controller.state();
-    for (const Control control : app::allControls()) {
-        const app::ControlState& state = form[control];
+    const form::FormState& form = controller.state();
+    for (const form::ControlRow& row : form::controlTable()) {
+        const Control control = row.control;
+        const form::ControlState& state = form[control];
         require(!hasNonFiniteNumber(state.text), "form text shows a number that is not finite", state.text);
         require(!hasNonFiniteNumber(state.toolTip), "tooltip shows a number that is not finite", state.toolTip);
         for (const std::string& item : state.items)
@@ -55,7 +57,7 @@ void checkForm(app::FormController& controller, std::string_view action)
     }
     for (int role = 0; role < 3; ++role) {
         // A density the program derived (stored positive) is written by it; a typed one is the user's text.
-        const std::string& text = form[app::densityEdit(role)].text;
+        const std::string& text = form[form::densityEdit(role)].text;
         if (controller.problem().density[role] > 0)
             require(text.size() <= kMaxResultFieldLength, "derived density longer than its field", text);
     }

@@ -1,7 +1,7 @@
 // What a user relies on after every action on the form, checked by the controller and state-file targets.
 #pragma once
 
-#include "app/formcontroller.h"
+#include "form/formcontroller.h"
 
 namespace fuzz {
 
@@ -16,6 +16,6 @@ inline constexpr std::size_t kReportCapacity = 8192;
 // Composes the report as saving or printing would, and checks the form and the report: no number that is
 // not finite in any text the form shows, results within their fields, the report complete and within its
 // buffer and lines. `action` names what was done last, for the message of a failed check.
-void checkForm(app::FormController& controller, std::string_view action);
+void checkForm(form::FormController& controller, std::string_view action);
 
 } // namespace fuzz

@@ -19,8 +19,9 @@
 //   h          the report and database windows hide themselves
 //   i text     type a formula into the input line and press Enter
 // Any other byte is the action of that value modulo the number of actions.
-#include "app/formcontroller.h"
-#include "app/formcontrols.h"
+#include "form/controltable.h"
+#include "form/formcontroller.h"
+#include "form/formcontrols.h"
 #include "tests/fuzz/checks.h"
 #include "tests/fuzz/formchecks.h"
 #include "tests/fuzz/targets.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-using app::Control;
+using form::Control;
 
 constexpr std::size_t kMaxText = 40;
 // Each action may compose the report several times; under the sanitizers a longer sequence would pass the
@@ -73,9 +74,9 @@ private:
     std::size_t m_pos = 0;
 };
 
-bool isEdit(int control)
+bool isEdit(Control control)
 {
-    switch (static_cast<Control>(control)) {
+    switch (control) {
     case Control::InputLine:
     case Control::Volume0:
     case Control::Concentration0:
@@ -115,7 +116,7 @@ bool isUnitBox(Control control)
 
 bool isClickable(Control control)
 {
-    return isEdit(static_cast<int>(control)) || isUnitBox(control) || control == Control::SolidRadio ||
+    return isEdit(control) || isUnitBox(control) || control == Control::SolidRadio ||
            control == Control::Solution1Radio || control == Control::WaterRadio || control == Control::Solution2Radio ||
            control == Control::ShowDatabaseButton || control == Control::ShowReportButton ||
            control == Control::CompoundLine || control == Control::SourceLabel || control == Control::Volume1 ||
@@ -136,13 +137,13 @@ public:
     void run(Reader& in);
 
 private:
-    void handle(const app::Effects& effects, int depth = 0);
-    void moveFocus(int next, int depth);
+    void handle(const form::Effects& effects, int depth = 0);
+    void moveFocus(Control next, int depth);
     std::vector<Control> shown(bool (*kind)(Control)) const;
-    void checkEffects(const app::Effects& effects);
+    void checkEffects(const form::Effects& effects);
 
-    app::FormController m_form{fixedTime};
-    int m_focus = static_cast<int>(Control::InputLine);
+    form::FormController m_form{fixedTime};
+    Control m_focus = Control::InputLine;
     std::string m_nameText; // what the name list's edit field holds
     std::string m_action;
 };
@@ -150,7 +151,8 @@ private:
 std::vector<Control> Window::shown(bool (*kind)(Control)) const
 {
     std::vector<Control> controls;
-    for (const Control control : app::allControls()) {
+    for (const form::ControlRow& row : form::controlTable()) {
+        const Control control = row.control;
         const auto& state = m_form.state()[control];
         if (kind(control) && state.enabled && state.visible)
             controls.push_back(control);
@@ -158,42 +160,43 @@ std::vector<Control> Window::shown(bool (*kind)(Control)) const
     return controls;
 }
 
-void Window::checkEffects(const app::Effects& effects)
+void Window::checkEffects(const form::Effects& effects)
 {
     const int count = m_form.table().count();
     fuzz::require(effects.candidateCount >= 0 && effects.candidateCount <= count, "candidate count out of range",
                   m_action);
     fuzz::require(effects.selectDatabaseRow >= -1 && effects.selectDatabaseRow < count,
                   "database row to select out of range", m_action);
-    if (effects.focus != 0 && effects.focus != app::kReportDialogButton && effects.focus != app::kDatabaseNameList) {
+    if (effects.focus != Control::None && effects.focus != Control::ReportHideButton &&
+        effects.focus != Control::DatabaseNameList) {
         bool known = false;
-        for (const Control control : app::allControls())
-            known |= static_cast<int>(control) == effects.focus;
+        for (const form::ControlRow& row : form::controlTable())
+            known |= row.control == effects.focus;
         fuzz::require(known, "focus asked for an unknown control", m_action);
     }
 }
 
 // Applies what an action asks of the window: the focus moves, and leaving an edit or the name list is
 // itself an event for the controller.
-void Window::handle(const app::Effects& effects, int depth)
+void Window::handle(const form::Effects& effects, int depth)
 {
     checkEffects(effects);
-    if (effects.focus != 0)
+    if (effects.focus != Control::None)
         moveFocus(effects.focus, depth);
 }
 
-void Window::moveFocus(int next, int depth)
+void Window::moveFocus(Control next, int depth)
 {
     if (next == m_focus || depth > 8)
         return;
-    const int previous = m_focus;
+    const Control previous = m_focus;
     m_focus = next;
-    if (previous == static_cast<int>(Control::NameChoiceList) && m_form.state()[Control::NameChoiceList].visible) {
+    if (previous == Control::NameChoiceList && m_form.state()[Control::NameChoiceList].visible) {
         handle(m_form.chooseName(m_nameText), depth + 1);
     } else if (isEdit(previous)) {
-        handle(m_form.leaveEdit(static_cast<Control>(previous), next), depth + 1);
+        handle(m_form.leaveEdit(previous, next), depth + 1);
     }
-    if (next == static_cast<int>(Control::NameChoiceList))
+    if (next == Control::NameChoiceList)
         m_nameText = m_form.compound().name.str();
 }
 
@@ -209,24 +212,24 @@ void Window::run(Reader& in)
             const auto controls = shown(isClickable);
             const Control target = controls[in.select(controls.size())];
             m_action += " " + std::to_string(static_cast<int>(target));
-            moveFocus(static_cast<int>(target), 0);
+            moveFocus(target, 0);
             if (target == Control::CompoundLine || target == Control::SourceLabel) {
                 handle(m_form.openNameList());
             } else if (target == Control::SolidRadio || target == Control::Solution1Radio ||
                        target == Control::WaterRadio || target == Control::Solution2Radio) {
                 handle(m_form.clickRadio(target));
             } else if (target == Control::ShowReportButton || target == Control::ShowDatabaseButton) {
-                handle(m_form.enter(static_cast<int>(target)));
+                handle(m_form.enter(target));
             }
             break;
         }
         case 't': {
             const std::string text = in.text();
-            m_action += " " + std::to_string(m_focus) + " " + text;
-            if (m_focus == static_cast<int>(Control::NameChoiceList))
+            m_action += " " + std::to_string(static_cast<int>(m_focus)) + " " + text;
+            if (m_focus == Control::NameChoiceList)
                 m_nameText = text;
-            else if (isEdit(m_focus) && m_form.state()[static_cast<Control>(m_focus)].enabled)
-                handle(m_form.typeText(static_cast<Control>(m_focus), text));
+            else if (isEdit(m_focus) && m_form.state()[m_focus].enabled)
+                handle(m_form.typeText(m_focus, text));
             break;
         }
         case 'u': {
@@ -234,7 +237,7 @@ void Window::run(Reader& in)
             const Control box = boxes[in.select(boxes.size())];
             const int index = static_cast<int>(in.select(m_form.state()[box].items.size()));
             m_action += " " + std::to_string(static_cast<int>(box)) + " " + std::to_string(index);
-            moveFocus(static_cast<int>(box), 0);
+            moveFocus(box, 0);
             handle(m_form.selectUnit(box, index));
             break;
         }
@@ -243,12 +246,12 @@ void Window::run(Reader& in)
                                           Control::Solution2Radio};
             const Control radio = radios[in.select(4)];
             m_action += " " + std::to_string(static_cast<int>(radio));
-            moveFocus(static_cast<int>(radio), 0);
+            moveFocus(radio, 0);
             handle(m_form.clickRadio(radio));
             break;
         }
         case 'l':
-            moveFocus(static_cast<int>(Control::SourceLabel), 0);
+            moveFocus(Control::SourceLabel, 0);
             handle(m_form.openNameList());
             break;
         case 'e':
@@ -294,7 +297,7 @@ void Window::run(Reader& in)
         case 'i': {
             const std::string text = in.text();
             m_action += " " + text;
-            moveFocus(static_cast<int>(Control::InputLine), 0);
+            moveFocus(Control::InputLine, 0);
             handle(m_form.typeText(Control::InputLine, text));
             handle(m_form.enter(m_focus));
             break;

@@ -2,8 +2,8 @@
 // the tool reads them. A state it accepts is restored into the form's controller and checked like the form
 // after a user's action (tests/fuzz/formchecks.h); the state the tool would then write (--json) must load
 // again and, restored, write itself unchanged.
-#include "app/formcontroller.h"
 #include "cli/preparestate.h"
+#include "form/formcontroller.h"
 #include "tests/fuzz/checks.h"
 #include "tests/fuzz/formchecks.h"
 #include "tests/fuzz/targets.h"
@@ -27,7 +27,7 @@ std::tm fixedTime()
 
 std::string restoreAndWrite(const cli::LoadedState& state, bool check)
 {
-    app::FormController controller(fixedTime);
+    form::FormController controller(fixedTime);
     controller.restore(state.compound, state.problem);
     if (check)
         fuzz::checkForm(controller, "state restored");

@@ -1,7 +1,7 @@
 #include "app/abbreviationsdialog.h"
+#include "app/abbreviationslink.h"
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
-#include "report/reportconnections.h"
 #include "tests/gui/modaldialog.h"
 
 #include <QLabel>
@@ -13,15 +13,15 @@
 
 #include <algorithm>
 
-using app::Control;
+using form::Control;
 
 namespace {
 
 // A controller whose input line held a formula the engine cannot weigh, as after Enter on it.
-void enterUnknownFormula(app::FormController& controller, const char* formula)
+void enterUnknownFormula(form::FormController& controller, const char* formula)
 {
     controller.typeText(Control::InputLine, formula);
-    const app::Effects effects = controller.evaluateInput(static_cast<int>(Control::InputLine));
+    const form::Effects effects = controller.evaluateInput(Control::InputLine);
     QVERIFY(effects.openMolarMassDialog);
     QCOMPARE(controller.problem().formulaWeight, 0.0);
 }
@@ -53,7 +53,7 @@ private slots:
 
 void AbbreviationsDialogTest::namesAnUnknownFormula()
 {
-    app::FormController controller;
+    form::FormController controller;
     enterUnknownFormula(controller, "EDTA");
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     QSignalSpy effects(&dialog, &ui::AbbreviationsDialog::effectsReady);
@@ -76,8 +76,8 @@ void AbbreviationsDialogTest::namesAnUnknownFormula()
     QCOMPARE(std::count(names.begin(), names.end(), std::string("EDTA")), 1);
     // The main window learns of the change, and the focus goes to the final volume at the end.
     QVERIFY(effects.count() >= 2);
-    const auto last = effects.last().at(0).value<app::Effects>();
-    QCOMPARE(last.focus, static_cast<int>(Control::Volume0));
+    const auto last = effects.last().at(0).value<form::Effects>();
+    QCOMPARE(last.focus, Control::Volume0);
     QVERIFY(last.selectAll);
 
     // Accepting the same name again keeps it once in the list.
@@ -102,7 +102,7 @@ void AbbreviationsDialogTest::refusesMassesThatAreNoMass_data()
 void AbbreviationsDialogTest::refusesMassesThatAreNoMass()
 {
     QFETCH(QString, mass);
-    app::FormController controller;
+    form::FormController controller;
     enterUnknownFormula(controller, "EDTA");
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     dialog.show();
@@ -118,7 +118,7 @@ void AbbreviationsDialogTest::refusesMassesThatAreNoMass()
 
 void AbbreviationsDialogTest::takesAnExpressionAsTheMass()
 {
-    app::FormController controller;
+    form::FormController controller;
     enterUnknownFormula(controller, "EDTA");
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     dialog.show();
@@ -131,7 +131,7 @@ void AbbreviationsDialogTest::takesAnExpressionAsTheMass()
 
 void AbbreviationsDialogTest::answersOverLongFieldsWithError()
 {
-    app::FormController controller;
+    form::FormController controller;
     enterUnknownFormula(controller, "EDTA");
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     dialog.show();
@@ -149,9 +149,9 @@ void AbbreviationsDialogTest::answersOverLongFieldsWithError()
 
 void AbbreviationsDialogTest::cancelEmptiesTheResults()
 {
-    app::FormController controller;
+    form::FormController controller;
     controller.typeText(Control::InputLine, "NaCl");
-    controller.evaluateInput(static_cast<int>(Control::InputLine));
+    controller.evaluateInput(Control::InputLine);
     QVERIFY(!controller.state()[Control::Volume1].text.empty());
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Abbreviations of Chemical Compounds"));
@@ -162,12 +162,12 @@ void AbbreviationsDialogTest::cancelEmptiesTheResults()
     QVERIFY(!dialog.isVisible());
     QVERIFY(controller.state()[Control::Volume1].text.empty());
     QVERIFY(controller.state()[Control::Volume2].text.empty());
-    QCOMPARE(effects.last().at(0).value<app::Effects>().focus, static_cast<int>(Control::Volume0));
+    QCOMPARE(effects.last().at(0).value<form::Effects>().focus, Control::Volume0);
 }
 
 void AbbreviationsDialogTest::helpLinkOpensTheAbbreviationsPage()
 {
-    app::FormController controller;
+    form::FormController controller;
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     QUrl opened;
     dialog.setUrlOpener([&opened](const QUrl& url) {
@@ -193,7 +193,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const app::FormController& controller = router.controller();
+    const form::FormController& controller = router.controller();
 
     QString title;
     QString shownMass;
@@ -202,7 +202,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
         shownMass = dialog->molarMassEdit()->text();
         typeMolarMass(*dialog, "292.24");
     });
-    auto* input = qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::InputLine)));
+    auto* input = qobject_cast<QLineEdit*>(window.control(Control::InputLine));
     input->setFocus();
     QTest::keyClicks(input, "EDTA");
     QTest::keyClick(input, Qt::Key_Return);
@@ -212,7 +212,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     QCOMPARE(controller.problem().formulaWeight, 292.24);
     QVERIFY(controller.state()[Control::CompoundLine].text.find("EDTA") != std::string::npos);
     QVERIFY(!controller.state()[Control::Volume1].text.empty()); // calculated with the new molar mass
-    auto* volume = qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume0)));
+    auto* volume = qobject_cast<QLineEdit*>(window.control(Control::Volume0));
     QCOMPARE(window.focusWidget(), volume);
     QCOMPARE(volume->selectedText(), volume->text());
 
@@ -223,7 +223,7 @@ void AbbreviationsDialogTest::opensByItselfForAFormulaWithoutMass()
     QTest::keyClick(input, Qt::Key_F8);
     QVERIFY(controller.state()[Control::Volume1].text.empty());
     QVERIFY(controller.state()[Control::Volume2].text.empty());
-    QVERIFY(qobject_cast<QLineEdit*>(window.control(static_cast<int>(Control::Volume1)))->text().isEmpty());
+    QVERIFY(qobject_cast<QLineEdit*>(window.control(Control::Volume1))->text().isEmpty());
     QCOMPARE(controller.problem().formulaWeight, 292.24);
 }
 
@@ -231,7 +231,7 @@ void AbbreviationsDialogTest::isWideEnoughForItsTitle()
 {
     // The window manager shortens a title that does not fit beside the caption's icon and buttons; the
     // caption font is taken as the program's own, bold.
-    app::FormController controller;
+    form::FormController controller;
     ui::AbbreviationsDialog dialog(controller, kHelpPage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

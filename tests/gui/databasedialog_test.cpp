@@ -1,12 +1,12 @@
 // The database window alone (lists, sorting, details, scrolling, insert and hide) and in the program beside
 // the main window (start-up, toggling, selecting the found row, candidates, handing a compound over).
 #include "app/commandrouter.h"
+#include "app/database/databasedialog.h"
+#include "app/database/databaselink.h"
 #include "app/mainwindow.h"
+#include "app/report/reportconnections.h"
+#include "app/report/reportwindow.h"
 #include "data/compoundtable.h"
-#include "dbview/databasedialog.h"
-#include "dbview/databaselink.h"
-#include "report/reportconnections.h"
-#include "report/reportwindow.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -345,7 +345,7 @@ private:
     QWidget* report = nullptr;
 
     QListWidget* names() const { return qobject_cast<QListWidget*>(database->control(DatabaseControl::NameList)); }
-    QWidget* formControl(int id) const { return window->control(id); }
+    QWidget* formControl(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
     const data::CompoundRecord& compound() const { return router->controller().compound(); }
     bool menuChecked() const { return window->actions(ui::Command::ShowDatabase).front()->isChecked(); }
     int positionOf(const QString& name) const
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(database->isVisible());
         QCOMPARE(database->frameGeometry().top(), window->frameGeometry().top());
         QVERIFY(!database->frameGeometry().intersects(window->frameGeometry()));
-        QVERIFY(formControl(1550)->isEnabled());
+        QVERIFY(formControl("showDatabaseButton")->isEnabled());
         router->refreshStates();
         QVERIFY(menuChecked());
 
@@ -485,8 +485,8 @@ private slots:
         QCOMPARE(compound().name, "Sulfuric acid");
         QCOMPARE(compound().tableIndex, 162);
         QCOMPARE(window->inputLine()->text(), QStringLiteral("H2SO4"));
-        QCOMPARE(window->focusWidget(), formControl(1400));
-        QVERIFY(!qobject_cast<QLineEdit*>(formControl(1401))->text().isEmpty());
+        QCOMPARE(window->focusWidget(), formControl("volume0Edit"));
+        QVERIFY(!qobject_cast<QLineEdit*>(formControl("volume1Edit"))->text().isEmpty());
         router->refreshStates();
         QVERIFY(!menuChecked());
         // The row stays selected for the next time the window is shown.
@@ -521,7 +521,7 @@ private slots:
         QCOMPARE(names()->count(), 176);
         QCOMPARE(names()->item(0)->text(), QStringLiteral("Acetaldehyde"));
         QCOMPARE(names()->selectedItems().front()->text(), QStringLiteral("Glucose"));
-        QVERIFY(!qobject_cast<QLineEdit*>(formControl(1401))->text().isEmpty());
+        QVERIFY(!qobject_cast<QLineEdit*>(formControl("volume1Edit"))->text().isEmpty());
     }
 
     void hideAndEscapeGiveTheInputLineBack()

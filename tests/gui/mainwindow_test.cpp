@@ -7,15 +7,16 @@
 #include "app/formbinding.h"
 #include "app/mainwindow.h"
 #include "app/namechoicelist.h"
-#include "app/widgettable.h"
 #include "brevant/config.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,53 +72,54 @@ private:
     std::unique_ptr<ui::MainWindow> m_window;
     std::unique_ptr<ui::CommandRouter> m_router;
 
+    // A control of the form by its object name ("volume0Edit").
     template <typename W = QWidget>
-    W* control(int id) const
+    W* control(const char* name) const
     {
-        auto* widget = qobject_cast<W*>(m_window->control(id));
+        auto* widget = m_window->findChild<W*>(QString::fromLatin1(name));
         if (widget == nullptr)
-            qFatal("control %d missing or of another kind", id);
+            qFatal("control %s missing or of another kind", name);
         return widget;
     }
-    QLineEdit* edit(int id) const { return control<QLineEdit>(id); }
-    QComboBox* box(int id) const { return control<QComboBox>(id); }
-    QString label(int id) const
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
+    QComboBox* box(const char* name) const { return control<QComboBox>(name); }
+    QString label(const char* name) const
     {
-        const QVariant full = control<QLabel>(id)->property("fullText");
-        return full.isValid() ? full.toString() : control<QLabel>(id)->text();
+        const QVariant full = control<QLabel>(name)->property("fullText");
+        return full.isValid() ? full.toString() : control<QLabel>(name)->text();
     }
     const calc::SolutionProblem& problem() const { return m_router->controller().problem(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     // Types into an edit as the user does: focus, select its text, type over it.
-    void typeInto(int id, const QString& text)
+    void typeInto(const char* name, const QString& text)
     {
-        QLineEdit* line = edit(id);
+        QLineEdit* line = edit(name);
         line->setFocus();
         line->selectAll();
         QTest::keyClicks(line, text);
     }
     // From each control, one Tab or Shift+Tab must lead to the next one.
     struct Move {
-        int from;
+        const char* from;
         Qt::Key key;
-        int to;
+        const char* to;
     };
     void followChain(std::span<const Move> moves)
     {
         for (const Move& move : moves) {
-            QWidget* from = m_window->control(move.from);
+            QWidget* from = control(move.from);
             from->setFocus();
             QTest::keyClick(from, move.key, move.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            QVERIFY2(focused() == m_window->control(move.to),
-                     qPrintable(
-                         QString("%1 -> %2, got %3").arg(move.from).arg(move.to).arg(m_window->controlId(focused()))));
+            const std::string_view landed = form::objectNameOf(m_window->controlOf(focused()));
+            QVERIFY2(focused() == control(move.to),
+                     qPrintable(QString("%1 -> %2, got %3").arg(move.from, move.to, QString::fromLatin1(landed))));
         }
     }
     void enterFormula(const QString& formula)
     {
-        typeInto(1310, formula);
-        QTest::keyClick(edit(1310), Qt::Key_Return);
+        typeInto("inputLine", formula);
+        QTest::keyClick(edit("inputLine"), Qt::Key_Return);
     }
 
     // Opens the Edit menu by keyboard: Alt+E, or a tap on Alt (the menu bar takes the keys) and then E.
@@ -152,7 +154,7 @@ private slots:
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        edit(1310)->setFocus();
+        edit("inputLine")->setFocus();
     }
 
     void cleanup()
@@ -165,89 +167,120 @@ private slots:
     {
         QCOMPARE(m_window->windowTitle(), QString("Brevant"));
         QCOMPARE(m_window->centralWidget()->size(), QSize(ui::MainWindow::kFormWidth, ui::MainWindow::kFormHeight));
-        QCOMPARE(focused(), edit(1310));
+        QCOMPARE(focused(), edit("inputLine"));
 
         struct Field {
-            int id;
+            const char* name;
             const char* text;
             bool enabled;
         };
         const Field fields[] = {
-            {1310, "", true},
-            {1400, "1000", true},
-            {1410, "0.1", true},
-            {1420, "", false},
-            {1411, "Purity of ...", true},
-            {1421, "", false},
-            {1510, "20", true},
-            {1412, "0", false},
-            {1422, "0.9982", false},
-            {1401, "", true},
-            {1402, "", true},
-            {1501, "", true},
+            {"inputLine", "", true},
+            {"volume0Edit", "1000", true},
+            {"concentration0Edit", "0.1", true},
+            {"density0Edit", "", false},
+            {"concentration1Edit", "Purity of ...", true},
+            {"density1Edit", "", false},
+            {"temperatureEdit", "20", true},
+            {"concentration2Edit", "0", false},
+            {"density2Edit", "0.9982", false},
+            {"volume1Edit", "", true},
+            {"volume2Edit", "", true},
+            {"hydrateEdit", "", true},
         };
         for (const Field& field : fields) {
-            QVERIFY2(edit(field.id)->text() == field.text, qPrintable(QString::number(field.id)));
-            QVERIFY2(edit(field.id)->isEnabled() == field.enabled, qPrintable(QString::number(field.id)));
+            QVERIFY2(edit(field.name)->text() == field.text, field.name);
+            QVERIFY2(edit(field.name)->isEnabled() == field.enabled, field.name);
         }
         struct Unit {
-            int id;
+            const char* name;
             const char* shown;
             bool enabled;
             bool visible;
         };
         const Unit units[] = {
-            {1430, "mL", true, true},      {1440, "mol/L", true, true}, {1450, "kg/L", false, true},
-            {1443, "%", true, true},       {1441, "%", true, false},    {1451, "kg/L", false, true},
-            {1511, "\u00b0C", true, true}, {1442, "%", false, true},    {1452, "kg/L", false, true},
-            {1459, "g", true, true},       {1431, "mL", true, false},   {1432, "mL", true, true},
+            {"volumeUnit0Box", "mL", true, true},          {"concentrationUnit0Box", "mol/L", true, true},
+            {"densityUnit0Box", "kg/L", false, true},      {"purityUnitBox", "%", true, true},
+            {"concentrationUnit1Box", "%", true, false},   {"densityUnit1Box", "kg/L", false, true},
+            {"temperatureUnitBox", "\u00b0C", true, true}, {"concentrationUnit2Box", "%", false, true},
+            {"densityUnit2Box", "kg/L", false, true},      {"massUnitBox", "g", true, true},
+            {"volumeUnit1Box", "mL", true, false},         {"volumeUnit2Box", "mL", true, true},
         };
         for (const Unit& unit : units) {
-            QComboBox* b = box(unit.id);
-            QVERIFY2(b->currentText() == QString::fromUtf8(unit.shown), qPrintable(QString::number(unit.id)));
-            QVERIFY2(b->isEnabled() == unit.enabled, qPrintable(QString::number(unit.id)));
-            QVERIFY2(b->isVisible() == unit.visible, qPrintable(QString::number(unit.id)));
+            QComboBox* b = box(unit.name);
+            QVERIFY2(b->currentText() == QString::fromUtf8(unit.shown), unit.name);
+            QVERIFY2(b->isEnabled() == unit.enabled, unit.name);
+            QVERIFY2(b->isVisible() == unit.visible, unit.name);
         }
-        QCOMPARE(box(1440)->count(), 20); // the 16 units, then µmol/L, nmol/L, ppb and % w/v
-        QCOMPARE(box(1430)->count(), 10);
-        QCOMPARE(box(1443)->count(), 4);
-        QCOMPARE(box(1459)->count(), 6);
+        QCOMPARE(box("concentrationUnit0Box")->count(), 20); // the 16 units, then µmol/L, nmol/L, ppb and % w/v
+        QCOMPARE(box("volumeUnit0Box")->count(), 10);
+        QCOMPARE(box("purityUnitBox")->count(), 4);
+        QCOMPARE(box("massUnitBox")->count(), 6);
 
-        QVERIFY(control<QRadioButton>(1490)->isChecked());
-        QVERIFY(!control<QRadioButton>(1491)->isChecked());
-        QVERIFY(control<QRadioButton>(1495)->isChecked());
-        QVERIFY(!control<QRadioButton>(1496)->isChecked());
-        QCOMPARE(label(1462), QString("m ="));
-        QCOMPARE(label(1463), QString("V (H2O) ="));
-        QCOMPARE(label(1482), QString("Density of H2O ="));
-        QVERIFY(!control<QLabel>(1480)->isEnabled());
-        QVERIFY(!control<QLabel>(1503)->isEnabled());
-        QVERIFY(!control<QLabel>(1502)->isEnabled());
-        QVERIFY(!control(1380)->isVisible());
+        QVERIFY(control<QRadioButton>("solidRadio")->isChecked());
+        QVERIFY(!control<QRadioButton>("solution1Radio")->isChecked());
+        QVERIFY(control<QRadioButton>("waterRadio")->isChecked());
+        QVERIFY(!control<QRadioButton>("solution2Radio")->isChecked());
+        QCOMPARE(label("result1Label"), QString("m ="));
+        QCOMPARE(label("result2Label"), QString("V (H2O) ="));
+        QCOMPARE(label("density2Label"), QString("Density of H2O ="));
+        QVERIFY(!control<QLabel>("density0Label")->isEnabled());
+        QVERIFY(!control<QLabel>("hydrateTimesLabel")->isEnabled());
+        QVERIFY(!control<QLabel>("hydrateWaterLabel")->isEnabled());
+        QVERIFY(!control("nameChoiceList")->isVisible());
         QCOMPARE(problem().concentration[1], 100.0);
 
         // Places and fonts of a few controls that show the layout's units.
-        QCOMPARE(edit(1310)->geometry(), QRect(10, 17, 143, 25));
-        QCOMPARE(edit(1310)->font().pixelSize(), 14);
-        QCOMPARE(edit(1381)->font().pixelSize(), 13);
-        QVERIFY(edit(1381)->font().italic());
-        QCOMPARE(control(1551)->geometry(), QRect(1, 339, 320, 24));
+        QCOMPARE(edit("inputLine")->geometry(), QRect(10, 17, 143, 25));
+        QCOMPARE(edit("inputLine")->font().pixelSize(), 14);
+        QCOMPARE(edit("compoundLine")->font().pixelSize(), 13);
+        QVERIFY(edit("compoundLine")->font().italic());
+        QCOMPARE(control("showReportButton")->geometry(), QRect(1, 339, 320, 24));
 
-        QCOMPARE(edit(1310)->toolTip(), QString("Desired solution"));
-        QCOMPARE(edit(1400)->toolTip(), QString("Final volume"));
-        QCOMPARE(box(1430)->toolTip(), QString("Volume - milliliter"));
-        QCOMPARE(textColour(edit(1310)), kBlue);
-        QCOMPARE(textColour(edit(1400)), kBlue);
-        QCOMPARE(textColour(edit(1410)), kBlue);
+        QCOMPARE(edit("inputLine")->toolTip(), QString("Desired solution"));
+        QCOMPARE(edit("volume0Edit")->toolTip(), QString("Final volume"));
+        QCOMPARE(box("volumeUnit0Box")->toolTip(), QString("Volume - milliliter"));
+        QCOMPARE(textColour(edit("inputLine")), kBlue);
+        QCOMPARE(textColour(edit("volume0Edit")), kBlue);
+        QCOMPARE(textColour(edit("concentration0Edit")), kBlue);
+    }
+
+    void startingTextsAreNotOverwritten()
+    {
+        // The window builder and the controller start from the same control table: the first form update
+        // leaves every text the window was built with.
+        cleanup();
+        const auto textOf = [](const QWidget* widget) {
+            if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+                return line->text();
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                return label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                return button->text();
+            if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+                return group->title();
+            return QString();
+        };
+        ui::MainWindow window;
+        std::map<form::Control, QString> built;
+        for (const form::ControlRow& row : form::controlTable())
+            built[row.control] = textOf(window.control(row.control));
+        QCOMPARE(built[form::Control::Concentration1], QString("Purity of ..."));
+        QCOMPARE(built[form::Control::HydrateTimesLabel], QString("\u00d7"));
+        ui::CommandRouter router(window, fixedDate);
+        for (const form::ControlRow& row : form::controlTable())
+            QVERIFY2(textOf(window.control(row.control)) == built[row.control], row.objectName.data());
     }
 
     void everyControlIsFoundByNumberAndName()
     {
-        for (const ui::WidgetRow& row : ui::widgetTable()) {
-            QWidget* byNumber = m_window->control(row.controlId);
-            QVERIFY2(byNumber != nullptr, qPrintable(QString::number(row.controlId)));
+        for (const form::ControlRow& row : form::controlTable()) {
+            QWidget* byNumber = m_window->control(row.control);
+            QVERIFY2(byNumber != nullptr, row.objectName.data());
             QCOMPARE(byNumber->objectName().toStdString(), std::string(row.objectName));
-            QCOMPARE(ui::findControl(*m_window, row.controlId), byNumber);
+            QCOMPARE(m_window->findChild<QWidget*>(byNumber->objectName()), byNumber);
+            QCOMPARE(m_window->controlOf(byNumber), row.control);
+            QCOMPARE(form::controlNamed(row.objectName), row.control);
         }
     }
 
@@ -284,29 +317,30 @@ private slots:
         QFETCH(QString, resultLabel);
         QFETCH(QString, compound);
         enterFormula(typed);
-        QCOMPARE(edit(1310)->text(), shown);
-        QCOMPARE(edit(1501)->text(), hydrate);
-        QCOMPARE(control<QLabel>(1503)->isEnabled(), !hydrate.isEmpty());
-        QCOMPARE(control<QLabel>(1502)->isEnabled(), !hydrate.isEmpty());
-        QCOMPARE(label(1500), shown);
-        QCOMPARE(label(1462), resultLabel);
-        QCOMPARE(edit(1381)->text(), compound);
+        QCOMPARE(edit("inputLine")->text(), shown);
+        QCOMPARE(edit("hydrateEdit")->text(), hydrate);
+        QCOMPARE(control<QLabel>("hydrateTimesLabel")->isEnabled(), !hydrate.isEmpty());
+        QCOMPARE(control<QLabel>("hydrateWaterLabel")->isEnabled(), !hydrate.isEmpty());
+        QCOMPARE(label("hydrateFormulaLabel"), shown);
+        QCOMPARE(label("result1Label"), resultLabel);
+        QCOMPARE(edit("compoundLine")->text(), compound);
         // The buttons of the companion windows stay disabled until those windows exist.
-        QVERIFY(!control(1550)->isEnabled());
-        QVERIFY(!control(1551)->isEnabled());
-        QCOMPARE(edit(1411)->text(), QString("100"));
+        QVERIFY(!control("showDatabaseButton")->isEnabled());
+        QVERIFY(!control("showReportButton")->isEnabled());
+        QCOMPARE(edit("concentration1Edit")->text(), QString("100"));
         // 0.1 mol/L in 1000 mL of the pentahydrate (249.68 g/mol) is close to 25 g.
-        QVERIFY2(std::abs(edit(1401)->text().toDouble() - 24.97) < 0.01, qPrintable(edit(1401)->text()));
-        QVERIFY(!edit(1402)->text().isEmpty());
+        QVERIFY2(std::abs(edit("volume1Edit")->text().toDouble() - 24.97) < 0.01,
+                 qPrintable(edit("volume1Edit")->text()));
+        QVERIFY(!edit("volume2Edit")->text().isEmpty());
         // Enter moves on like Tab, with the next field's text selected.
-        QCOMPARE(focused(), edit(1400));
-        QCOMPARE(edit(1400)->selectedText(), QString("1000"));
+        QCOMPARE(focused(), edit("volume0Edit"));
+        QCOMPARE(edit("volume0Edit")->selectedText(), QString("1000"));
     }
 
     void anOverlongLineShowsItsMessageFromTheStart()
     {
         enterFormula("NaCl+NaCl+NaCl+NaCl+NaCl+NaCl+K"); // 31 characters
-        QLineEdit* input = edit(1310);
+        QLineEdit* input = edit("inputLine");
         QCOMPARE(input->text(), QString("Expression is too long !"));
         QCOMPARE(problem().formulaWeight, 0.0);
         // The message is wider than the field: its first letters show, the caret before them.
@@ -318,59 +352,60 @@ private slots:
     void aDecimalCommaIsTakenOverAtOnce()
     {
         enterFormula("NaCl");
-        const QString before = edit(1401)->text();
-        typeInto(1400, "12,5");
+        const QString before = edit("volume1Edit")->text();
+        typeInto("volume0Edit", "12,5");
         QCOMPARE(problem().volume[0], 12.5);
-        QVERIFY(edit(1401)->text() != before);
-        QCOMPARE(edit(1400)->text(), QString("12,5"));
-        QTest::keyClick(edit(1400), Qt::Key_Tab);
-        QCOMPARE(edit(1400)->text(), QString("12.5"));
-        QCOMPARE(focused(), box(1430));
+        QVERIFY(edit("volume1Edit")->text() != before);
+        QCOMPARE(edit("volume0Edit")->text(), QString("12,5"));
+        QTest::keyClick(edit("volume0Edit"), Qt::Key_Tab);
+        QCOMPARE(edit("volume0Edit")->text(), QString("12.5"));
+        QCOMPARE(focused(), box("volumeUnit0Box"));
     }
 
     void aUnitChangeIsReadAgain()
     {
         enterFormula("NaCl");
-        const double massInGrams = edit(1401)->text().toDouble();
-        box(1430)->setFocus();
-        QTest::keyClick(box(1430), Qt::Key_Down); // mL -> L
-        QCOMPARE(box(1430)->currentText(), QString("L"));
+        const double massInGrams = edit("volume1Edit")->text().toDouble();
+        box("volumeUnit0Box")->setFocus();
+        QTest::keyClick(box("volumeUnit0Box"), Qt::Key_Down); // mL -> L
+        QCOMPARE(box("volumeUnit0Box")->currentText(), QString("L"));
         QCOMPARE(problem().volumeUnit[0], 2);
-        QCOMPARE(box(1430)->toolTip(), QString("Volume - liter"));
-        QVERIFY(std::abs(edit(1401)->text().toDouble() - massInGrams * 1000) < massInGrams);
+        QCOMPARE(box("volumeUnit0Box")->toolTip(), QString("Volume - liter"));
+        QVERIFY(std::abs(edit("volume1Edit")->text().toDouble() - massInGrams * 1000) < massInGrams);
     }
 
     void radioButtonsSwitchTheSourceAndDiluentPanels()
     {
         enterFormula("NaCl");
-        QTest::mouseClick(control(1491), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().sourceKind, 1);
-        QVERIFY(box(1441)->isVisible() && !box(1443)->isVisible());
-        QVERIFY(box(1431)->isVisible() && !box(1459)->isVisible());
-        QCOMPARE(edit(1411)->toolTip(), QString("Concentration of first solution"));
-        QCOMPARE(focused(), edit(1411));
-        QVERIFY(label(1462).startsWith("V ("));
+        QTest::mouseClick(control("solution1Radio"), Qt::LeftButton);
+        QCOMPARE(problem().source, calc::SourceKind::Solution);
+        QVERIFY(box("concentrationUnit1Box")->isVisible() && !box("purityUnitBox")->isVisible());
+        QVERIFY(box("volumeUnit1Box")->isVisible() && !box("massUnitBox")->isVisible());
+        QCOMPARE(edit("concentration1Edit")->toolTip(), QString("Concentration of first solution"));
+        QCOMPARE(focused(), edit("concentration1Edit"));
+        QVERIFY(label("result1Label").startsWith("V ("));
 
-        QTest::mouseClick(control(1496), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().diluentKind, 4);
-        QVERIFY(edit(1412)->isEnabled() && box(1442)->isEnabled());
-        QVERIFY(!edit(1510)->isEnabled() && !box(1511)->isEnabled());
-        QCOMPARE(label(1482), QString("Density ="));
-        QCOMPARE(focused(), edit(1412));
+        QTest::mouseClick(control("solution2Radio"), Qt::LeftButton);
+        QCOMPARE(problem().diluent, calc::DiluentKind::Solution);
+        QVERIFY(edit("concentration2Edit")->isEnabled() && box("concentrationUnit2Box")->isEnabled());
+        QVERIFY(!edit("temperatureEdit")->isEnabled() && !box("temperatureUnitBox")->isEnabled());
+        QCOMPARE(label("density2Label"), QString("Density ="));
+        QCOMPARE(focused(), edit("concentration2Edit"));
 
-        QTest::mouseClick(control(1495), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().diluentKind, 0);
-        QVERIFY(!edit(1412)->isEnabled() && edit(1510)->isEnabled());
-        QCOMPARE(edit(1412)->text(), QString("0"));
-        QCOMPARE(label(1482), QString("Density of H2O ="));
+        QTest::mouseClick(control("waterRadio"), Qt::LeftButton);
+        QCOMPARE(problem().diluent, calc::DiluentKind::Water);
+        QVERIFY(!edit("concentration2Edit")->isEnabled() && edit("temperatureEdit")->isEnabled());
+        QCOMPARE(edit("concentration2Edit")->text(), QString("0"));
+        QCOMPARE(label("density2Label"), QString("Density of H2O ="));
 
-        typeInto(1411, "37");
-        QTest::mouseClick(control(1490), Qt::LeftButton);
-        QCOMPARE(m_router->controller().compound().sourceKind, 0);
-        QCOMPARE(edit(1411)->text(), QString("100"));
+        typeInto("concentration1Edit", "37");
+        QTest::mouseClick(control("solidRadio"), Qt::LeftButton);
+        QCOMPARE(problem().source, calc::SourceKind::Solid);
+        QCOMPARE(edit("concentration1Edit")->text(), QString("100"));
         QCOMPARE(problem().concentration[1], 100.0);
-        QVERIFY(box(1443)->isVisible() && box(1459)->isVisible() && !box(1441)->isVisible());
-        QCOMPARE(edit(1411)->toolTip(), QString("Purity of solid compound"));
+        QVERIFY(box("purityUnitBox")->isVisible() && box("massUnitBox")->isVisible() &&
+                !box("concentrationUnit1Box")->isVisible());
+        QCOMPARE(edit("concentration1Edit")->toolTip(), QString("Purity of solid compound"));
     }
 
     void tabAndShiftTabFollowTheFocusChain()
@@ -382,38 +417,49 @@ private slots:
         m_router->setDatabaseWindow(&database);
         enterFormula("NaCl");
         const Move moves[] = {
-            {1400, Qt::Key_Tab, 1430},     {1430, Qt::Key_Tab, 1410},     {1410, Qt::Key_Tab, 1440},
-            {1440, Qt::Key_Tab, 1411},     {1411, Qt::Key_Tab, 1443},     {1443, Qt::Key_Tab, 1551},
-            {1551, Qt::Key_Tab, 1401},     {1401, Qt::Key_Tab, 1459},     {1402, Qt::Key_Tab, 1432},
-            {1432, Qt::Key_Tab, 1310},     {1400, Qt::Key_Backtab, 1310}, {1310, Qt::Key_Backtab, 1550},
-            {1411, Qt::Key_Backtab, 1501},
+            {"volume0Edit", Qt::Key_Tab, "volumeUnit0Box"},
+            {"volumeUnit0Box", Qt::Key_Tab, "concentration0Edit"},
+            {"concentration0Edit", Qt::Key_Tab, "concentrationUnit0Box"},
+            {"concentrationUnit0Box", Qt::Key_Tab, "concentration1Edit"},
+            {"concentration1Edit", Qt::Key_Tab, "purityUnitBox"},
+            {"purityUnitBox", Qt::Key_Tab, "showReportButton"},
+            {"showReportButton", Qt::Key_Tab, "volume1Edit"},
+            {"volume1Edit", Qt::Key_Tab, "massUnitBox"},
+            {"volume2Edit", Qt::Key_Tab, "volumeUnit2Box"},
+            {"volumeUnit2Box", Qt::Key_Tab, "inputLine"},
+            {"volume0Edit", Qt::Key_Backtab, "inputLine"},
+            {"inputLine", Qt::Key_Backtab, "showDatabaseButton"},
+            {"concentration1Edit", Qt::Key_Backtab, "hydrateEdit"},
         };
         followChain(moves);
         if (QTest::currentTestFailed())
             return;
 
         // Two solutions mixed: the chain runs through both concentrations instead of the purity.
-        QTest::mouseClick(control(1491), Qt::LeftButton);
-        QTest::mouseClick(control(1496), Qt::LeftButton);
+        QTest::mouseClick(control("solution1Radio"), Qt::LeftButton);
+        QTest::mouseClick(control("solution2Radio"), Qt::LeftButton);
         const Move mixing[] = {
-            {1411, Qt::Key_Tab, 1441}, {1441, Qt::Key_Tab, 1412},     {1412, Qt::Key_Tab, 1442},
-            {1401, Qt::Key_Tab, 1431}, {1412, Qt::Key_Backtab, 1441},
+            {"concentration1Edit", Qt::Key_Tab, "concentrationUnit1Box"},
+            {"concentrationUnit1Box", Qt::Key_Tab, "concentration2Edit"},
+            {"concentration2Edit", Qt::Key_Tab, "concentrationUnit2Box"},
+            {"volume1Edit", Qt::Key_Tab, "volumeUnit1Box"},
+            {"concentration2Edit", Qt::Key_Backtab, "concentrationUnit1Box"},
         };
         followChain(mixing);
         if (QTest::currentTestFailed())
             return;
-        QTest::mouseClick(control(1490), Qt::LeftButton);
-        QTest::mouseClick(control(1495), Qt::LeftButton);
+        QTest::mouseClick(control("solidRadio"), Qt::LeftButton);
+        QTest::mouseClick(control("waterRadio"), Qt::LeftButton);
 
         // A mass fraction without a density sends the chain through the density of that row.
-        box(1440)->setFocus();
-        QTest::keyClick(box(1440), Qt::Key_Home); // the first unit, a mass fraction
-        QVERIFY(edit(1420)->isEnabled());
-        edit(1420)->clear();
-        QTest::keyClicks(edit(1420), "0");
-        box(1440)->setFocus();
-        QTest::keyClick(box(1440), Qt::Key_Tab);
-        QCOMPARE(focused(), edit(1420));
+        box("concentrationUnit0Box")->setFocus();
+        QTest::keyClick(box("concentrationUnit0Box"), Qt::Key_Home); // the first unit, a mass fraction
+        QVERIFY(edit("density0Edit")->isEnabled());
+        edit("density0Edit")->clear();
+        QTest::keyClicks(edit("density0Edit"), "0");
+        box("concentrationUnit0Box")->setFocus();
+        QTest::keyClick(box("concentrationUnit0Box"), Qt::Key_Tab);
+        QCOMPARE(focused(), edit("density0Edit"));
     }
 
     void acceleratorsWorkFromAnotherWindow()
@@ -429,9 +475,9 @@ private slots:
         QVERIFY(m_router->topmost());
         QVERIFY(m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-        edit(1400)->setText("250");
+        edit("volume0Edit")->setText("250");
         QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(edit(1400)->text(), QString("1000"));
+        QCOMPARE(edit("volume0Edit")->text(), QString("1000"));
 
         // Esc clears the focused field, whichever window it is in, unless that window moves its own focus
         // with the navigation keys; the other accelerators still reach the main window from there.
@@ -461,14 +507,14 @@ private slots:
         connect(m_router.get(), &ui::CommandRouter::reportChanged, this, [&reportChanges] { ++reportChanges; });
         enterFormula("NaCl");
 
-        QTest::keyClick(edit(1400), Qt::Key_F10);
+        QTest::keyClick(edit("volume0Edit"), Qt::Key_F10);
         QVERIFY(report.isVisible());
         QCOMPARE(report.pos().y(), m_window->frameGeometry().y());
         QCOMPARE(reportChanges, 1);
-        typeInto(1410, "0.2"); // while the report is shown, every calculation recomposes it
+        typeInto("concentration0Edit", "0.2"); // while the report is shown, every calculation recomposes it
         QVERIFY(reportChanges > 1);
 
-        QTest::keyClick(edit(1410), Qt::Key_F9);
+        QTest::keyClick(edit("concentration0Edit"), Qt::Key_F9);
         QVERIFY(database.isVisible());
         QVERIFY(shownByItself);
         QCOMPARE(database.size(), m_window->size());
@@ -478,21 +524,21 @@ private slots:
         QVERIFY(m_window->actions(Command::ShowDatabase).front()->isChecked());
         QVERIFY(!m_window->actions(Command::ShowReport).front()->isChecked());
 
-        QTest::mouseClick(control(1550), Qt::LeftButton);
+        QTest::mouseClick(control("showDatabaseButton"), Qt::LeftButton);
         QVERIFY(!database.isVisible());
 
         // A companion that hides itself is shown again by the next toggle.
-        QTest::keyClick(edit(1400), Qt::Key_F10);
+        QTest::keyClick(edit("volume0Edit"), Qt::Key_F10);
         QVERIFY(report.isVisible());
         report.hide();
-        QTest::keyClick(edit(1400), Qt::Key_F10);
+        QTest::keyClick(edit("volume0Edit"), Qt::Key_F10);
         QVERIFY(report.isVisible());
 
         // Commands from a companion window run like the main window's own.
         StandInDialog dialog;
         m_router->connectDialog(&dialog);
         emit dialog.commandRequested(Command::New);
-        QCOMPARE(edit(1310)->text(), QString());
+        QCOMPARE(edit("inputLine")->text(), QString());
 
         m_window->close();
         QVERIFY(!report.isVisible());
@@ -500,7 +546,7 @@ private slots:
 
     void encloseExpressionBracketsTheSelectionOrTheLine()
     {
-        QLineEdit* input = edit(1310);
+        QLineEdit* input = edit("inputLine");
         input->setText("Cu(OH)2");
         input->setSelection(3, 2);
         QTest::keyClick(input, Qt::Key_Y, Qt::ControlModifier);
@@ -519,10 +565,10 @@ private slots:
 
     void editDeleteRemovesTheCharacterBeforeTheCaret()
     {
-        QLineEdit* input = edit(1310);
+        QLineEdit* input = edit("inputLine");
         input->setText("NaCl");
         input->setCursorPosition(3);
-        edit(1400)->setFocus(); // Delete acts on the input line wherever the focus is
+        edit("volume0Edit")->setFocus(); // Delete acts on the input line wherever the focus is
         QAction* remove = m_window->actions(Command::Delete).front();
         remove->trigger();
         QCOMPARE(input->text(), QString("Nal"));
@@ -545,28 +591,28 @@ private slots:
     {
         QFETCH(bool, altTapped);
         m_router->run(Command::New);
-        QTest::keyClicks(edit(1310), "KCl");
+        QTest::keyClicks(edit("inputLine"), "KCl");
         QVERIFY(openEditMenuByKeyboard(altTapped));
         QCOMPARE(problem().formulaWeight, 0.0);
-        QCOMPARE(edit(1401)->text(), QString());
+        QCOMPARE(edit("volume1Edit")->text(), QString());
 
         // Esc closes the menu, a second Esc leaves the menu bar: the typed text is still there, unevaluated.
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-        if (focused() != edit(1310))
+        if (focused() != edit("inputLine"))
             QTest::keyClick(focused(), Qt::Key_Escape);
-        QCOMPARE(focused(), edit(1310));
-        QCOMPARE(edit(1310)->text(), QString("KCl"));
+        QCOMPARE(focused(), edit("inputLine"));
+        QCOMPARE(edit("inputLine")->text(), QString("KCl"));
         QCOMPARE(problem().formulaWeight, 0.0);
-        QCOMPARE(edit(1401)->text(), QString());
+        QCOMPARE(edit("volume1Edit")->text(), QString());
 
         // Leaving the field for real after the menu trip evaluates it.
         QVERIFY(openEditMenuByKeyboard(altTapped));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-        edit(1400)->setFocus(Qt::MouseFocusReason);
+        edit("volume0Edit")->setFocus(Qt::MouseFocusReason);
         QVERIFY(problem().formulaWeight > 74 && problem().formulaWeight < 75);
-        QVERIFY(!edit(1401)->text().isEmpty());
+        QVERIFY(!edit("volume1Edit")->text().isEmpty());
     }
 
     void editDeleteChosenByKeyboardActsAtTheCaret_data()
@@ -579,7 +625,7 @@ private slots:
     void editDeleteChosenByKeyboardActsAtTheCaret()
     {
         QFETCH(bool, altTapped);
-        QLineEdit* input = edit(1310);
+        QLineEdit* input = edit("inputLine");
         QTest::keyClicks(input, "NaCl");
         input->setCursorPosition(3);
         QVERIFY(openEditMenuByKeyboard(altTapped));
@@ -600,7 +646,7 @@ private slots:
 
     void insertFragmentsReplaceTheSelectionUndoably()
     {
-        QLineEdit* input = edit(1310);
+        QLineEdit* input = edit("inputLine");
         input->setText("K2X");
         input->setSelection(2, 1);
         m_router->run(Command::InsertSO4);
@@ -609,100 +655,101 @@ private slots:
         QCOMPARE(input->text(), QString("K2X"));
         // From elsewhere the fragment goes to the input line's caret, and the focus stays.
         input->setText("K2");
-        edit(1400)->setFocus();
+        edit("volume0Edit")->setFocus();
         m_router->run(Command::InsertCr2O7);
         QCOMPARE(input->text(), QString("K2(Cr2O7)"));
-        QCOMPARE(focused(), edit(1400));
+        QCOMPARE(focused(), edit("volume0Edit"));
     }
 
     void escapeClearsTheFocusedFieldAndTheFormTakesItOver()
     {
         enterFormula("NaCl");
-        edit(1410)->setFocus();
-        QTest::keyClick(edit(1410), Qt::Key_Escape);
-        QCOMPARE(edit(1410)->text(), QString());
+        edit("concentration0Edit")->setFocus();
+        QTest::keyClick(edit("concentration0Edit"), Qt::Key_Escape);
+        QCOMPARE(edit("concentration0Edit")->text(), QString());
         QCOMPARE(problem().concentration[0], 0.0);
     }
 
     void newResetsTheProblemAndTheForm()
     {
         enterFormula("CuSO4*5H2O");
-        typeInto(1400, "250");
-        QTest::mouseClick(control(1496), Qt::LeftButton);
-        QTest::keyClick(edit(1412), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(edit(1310)->text(), QString());
-        QCOMPARE(edit(1400)->text(), QString("1000"));
-        QCOMPARE(edit(1501)->text(), QString());
-        QCOMPARE(edit(1401)->text(), QString());
-        QVERIFY(control<QRadioButton>(1495)->isChecked());
-        QVERIFY(!control<QLabel>(1503)->isEnabled());
+        typeInto("volume0Edit", "250");
+        QTest::mouseClick(control("solution2Radio"), Qt::LeftButton);
+        QTest::keyClick(edit("concentration2Edit"), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(edit("inputLine")->text(), QString());
+        QCOMPARE(edit("volume0Edit")->text(), QString("1000"));
+        QCOMPARE(edit("hydrateEdit")->text(), QString());
+        QCOMPARE(edit("volume1Edit")->text(), QString());
+        QVERIFY(control<QRadioButton>("waterRadio")->isChecked());
+        QVERIFY(!control<QLabel>("hydrateTimesLabel")->isEnabled());
         QCOMPARE(problem().density[0], 0.0);
         QCOMPARE(problem().formulaWeight, 0.0);
-        QCOMPARE(focused(), edit(1310));
+        QCOMPARE(focused(), edit("inputLine"));
     }
 
     void densityAboveItsRangeAndNegativeWaterShowInRed()
     {
         enterFormula("HCl");
         QVERIFY(m_router->controller().compound().densityLimit > 0);
-        box(1440)->setFocus();
-        box(1440)->setCurrentIndex(1);
-        emit box(1440)->activated(1); // mass percent
+        box("concentrationUnit0Box")->setFocus();
+        box("concentrationUnit0Box")->setCurrentIndex(1);
+        emit box("concentrationUnit0Box")->activated(1); // mass percent
         const int limit = m_router->controller().compound().densityLimit;
-        typeInto(1410, QString::number(limit + 3));
-        QCOMPARE(textColour(edit(1420)), kRed);
-        typeInto(1410, QString::number(limit));
-        QVERIFY(textColour(edit(1420)) != kRed);
+        typeInto("concentration0Edit", QString::number(limit + 3));
+        QCOMPARE(textColour(edit("density0Edit")), kRed);
+        typeInto("concentration0Edit", QString::number(limit));
+        QVERIFY(textColour(edit("density0Edit")) != kRed);
 
         // A first solution weaker than the desired one needs more than the final volume: the volume of water
         // comes out negative.
-        QTest::mouseClick(control(1491), Qt::LeftButton);
-        typeInto(1411, QString::number(limit / 2));
-        QVERIFY2(edit(1402)->text().startsWith('-'), qPrintable(edit(1402)->text()));
-        QCOMPARE(textColour(edit(1402)), kRed);
+        QTest::mouseClick(control("solution1Radio"), Qt::LeftButton);
+        typeInto("concentration1Edit", QString::number(limit / 2));
+        QVERIFY2(edit("volume2Edit")->text().startsWith('-'), qPrintable(edit("volume2Edit")->text()));
+        QCOMPARE(textColour(edit("volume2Edit")), kRed);
     }
 
     void impossibleOrOverflowingValuesLeaveTheResultsEmpty()
     {
         enterFormula("NaCl");
-        const QString purityTip = edit(1411)->toolTip();
-        typeInto(1411, "-50");
-        QCOMPARE(textColour(edit(1411)), kRed);
-        QVERIFY2(edit(1411)->toolTip().contains("above 0 and at most 100"), qPrintable(edit(1411)->toolTip()));
-        QCOMPARE(edit(1401)->text(), QString());
-        QCOMPARE(edit(1402)->text(), QString());
-        typeInto(1411, "98");
-        QVERIFY(textColour(edit(1411)) != kRed);
-        QCOMPARE(edit(1411)->toolTip(), purityTip);
-        QCOMPARE(edit(1401)->text(), QString("5.9635")); // 5.8443 g / 0.98
+        const QString purityTip = edit("concentration1Edit")->toolTip();
+        typeInto("concentration1Edit", "-50");
+        QCOMPARE(textColour(edit("concentration1Edit")), kRed);
+        QVERIFY2(edit("concentration1Edit")->toolTip().contains("above 0 and at most 100"),
+                 qPrintable(edit("concentration1Edit")->toolTip()));
+        QCOMPARE(edit("volume1Edit")->text(), QString());
+        QCOMPARE(edit("volume2Edit")->text(), QString());
+        typeInto("concentration1Edit", "98");
+        QVERIFY(textColour(edit("concentration1Edit")) != kRed);
+        QCOMPARE(edit("concentration1Edit")->toolTip(), purityTip);
+        QCOMPARE(edit("volume1Edit")->text(), QString("5.9635")); // 5.8443 g / 0.98
 
-        typeInto(1501, "-1");
-        QCOMPARE(textColour(edit(1501)), kRed);
-        QCOMPARE(edit(1401)->text(), QString());
-        QCOMPARE(edit(1381)->text(), QString("  Sodium chloride "));
-        typeInto(1501, "0");
+        typeInto("hydrateEdit", "-1");
+        QCOMPARE(textColour(edit("hydrateEdit")), kRed);
+        QCOMPARE(edit("volume1Edit")->text(), QString());
+        QCOMPARE(edit("compoundLine")->text(), QString("  Sodium chloride "));
+        typeInto("hydrateEdit", "0");
 
         // HI, a final volume of -1 and a concentration of 1e308 gave -inf.
         enterFormula("HI");
-        typeInto(1400, "-1");
-        typeInto(1410, "1e308");
-        QCOMPARE(edit(1401)->text(), QString());
-        QCOMPARE(edit(1402)->text(), QString());
+        typeInto("volume0Edit", "-1");
+        typeInto("concentration0Edit", "1e308");
+        QCOMPARE(edit("volume1Edit")->text(), QString());
+        QCOMPARE(edit("volume2Edit")->text(), QString());
     }
 
     void nameChoiceListReplacesTheCompoundLine()
     {
         enterFormula("NaCl");
         auto* names = m_window->nameChoiceList();
-        QTest::mouseClick(control(1382), Qt::LeftButton);
+        QTest::mouseClick(control("sourceLabel"), Qt::LeftButton);
         QVERIFY(names->isVisible());
-        QVERIFY(!edit(1381)->isVisible());
+        QVERIFY(!edit("compoundLine")->isVisible());
         QVERIFY(names->items().contains("Sodium chloride"));
         names->edit()->setText("Table salt");
-        edit(1400)->setFocus();
+        edit("volume0Edit")->setFocus();
         QVERIFY(!names->isVisible());
-        QVERIFY(edit(1381)->isVisible());
-        QCOMPARE(edit(1381)->text(), QString("  Table salt "));
+        QVERIFY(edit("compoundLine")->isVisible());
+        QCOMPARE(edit("compoundLine")->text(), QString("  Table salt "));
     }
 
     void nameChoiceListKeepsTheNameOnEnter()
@@ -711,16 +758,16 @@ private slots:
         const QString tableName = QString::fromStdString(m_router->controller().compound().name.str());
         auto* names = m_window->nameChoiceList();
         const auto open = [&] {
-            QTest::mouseClick(control(1382), Qt::LeftButton);
+            QTest::mouseClick(control("sourceLabel"), Qt::LeftButton);
             QVERIFY(names->isVisible());
             QCOMPARE(focused(), names->edit());
         };
         // The field opens with the current name: looking and leaving changes nothing.
         open();
         QCOMPARE(names->edit()->text(), tableName);
-        edit(1400)->setFocus(Qt::MouseFocusReason);
+        edit("volume0Edit")->setFocus(Qt::MouseFocusReason);
         QVERIFY(!names->isVisible());
-        QCOMPARE(edit(1381)->text(), "  " + tableName + " ");
+        QCOMPARE(edit("compoundLine")->text(), "  " + tableName + " ");
 
         // A typed name and Enter; a trip to the menus by keyboard in between leaves the list open.
         open();
@@ -735,9 +782,9 @@ private slots:
         QCOMPARE(m_router->controller().compound().name.view(), tableName.toStdString());
         QTest::keyClick(names->edit(), Qt::Key_Return);
         QVERIFY(!names->isVisible());
-        QCOMPARE(edit(1381)->text(), QString("  My vinegar "));
+        QCOMPARE(edit("compoundLine")->text(), QString("  My vinegar "));
         QCOMPARE(m_router->controller().compound().name, "My vinegar");
-        QCOMPARE(focused(), edit(1401)); // on from the "Show Lab Report" button, as Enter does
+        QCOMPARE(focused(), edit("volume1Edit")); // on from the "Show Lab Report" button, as Enter does
 
         // A picked name and Enter.
         open();
@@ -748,7 +795,7 @@ private slots:
         QCOMPARE(names->edit()->text(), QString("Vinegar acid"));
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(!names->isVisible());
-        QCOMPARE(edit(1381)->text(), QString("  Vinegar acid "));
+        QCOMPARE(edit("compoundLine")->text(), QString("  Vinegar acid "));
         QCOMPARE(m_router->controller().compound().name, "Vinegar acid");
     }
 
@@ -756,7 +803,7 @@ private slots:
     {
         QMenu* menu = m_window->popup(ui::MenuPopup::Edit);
         auto action = [this](Command command) { return m_window->actions(command).front(); };
-        QLineEdit* input = edit(1310);
+        QLineEdit* input = edit("inputLine");
         input->setFocus();
         QApplication::clipboard()->setText("NaCl");
         emit menu->aboutToShow();
@@ -775,7 +822,7 @@ private slots:
         // The commands whose windows do not exist yet stay disabled.
         emit m_window->popup(ui::MenuPopup::File)->aboutToShow();
         QVERIFY(!action(Command::SaveReport)->isEnabled());
-        QVERIFY(!control(1550)->isEnabled());
+        QVERIFY(!control("showDatabaseButton")->isEnabled());
         QVERIFY(action(Command::New)->isEnabled());
 
         emit m_window->popup(ui::MenuPopup::View)->aboutToShow();
@@ -804,7 +851,7 @@ private slots:
             opened = url;
             return true;
         });
-        QTest::keyClick(edit(1310), Qt::Key_F1);
+        QTest::keyClick(edit("inputLine"), Qt::Key_F1);
         QVERIFY(opened.isLocalFile());
         QVERIFY(opened.path().endsWith("/brevant_help/introduction.html"));
         QVERIFY2(QFileInfo::exists(opened.toLocalFile()), qPrintable(opened.toLocalFile()));
@@ -827,7 +874,7 @@ private slots:
             QTest::keyClick(about, Qt::Key_F11);
             about->findChild<QPushButton*>("aboutCloseButton")->click();
         });
-        QTest::keyClick(edit(1310), Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(edit("inputLine"), Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(title, QString("About Brevant"));
         QVERIFY(texts.contains("Brevant"));
         // The version and the day of this build, not a date of long ago.
@@ -854,17 +901,17 @@ private slots:
             QVERIFY2(QByteArray(std::setlocale(LC_NUMERIC, nullptr)).startsWith(expected),
                      std::setlocale(LC_NUMERIC, nullptr));
         enterFormula("K2Cr2O7");
-        typeInto(1400, "12,5");
-        QTest::keyClick(edit(1400), Qt::Key_Tab);
-        QCOMPARE(edit(1400)->text(), QString("12.5"));
+        typeInto("volume0Edit", "12,5");
+        QTest::keyClick(edit("volume0Edit"), Qt::Key_Tab);
+        QCOMPARE(edit("volume0Edit")->text(), QString("12.5"));
         QCOMPARE(problem().volume[0], 12.5);
-        QCOMPARE(edit(1310)->text(), QString("K2Cr2O7"));
+        QCOMPARE(edit("inputLine")->text(), QString("K2Cr2O7"));
         // 0.1 mol/L of 294.18 g/mol in 12.5 mL.
-        QCOMPARE(edit(1401)->text(), QString("0.36773"));
-        QCOMPARE(edit(1422)->text(), QString("0.9982"));
-        box(1511)->setFocus();
-        QTest::keyClick(box(1511), Qt::Key_End); // degree Fahrenheit
-        QCOMPARE(edit(1510)->text(), QString("68"));
+        QCOMPARE(edit("volume1Edit")->text(), QString("0.36773"));
+        QCOMPARE(edit("density2Edit")->text(), QString("0.9982"));
+        box("temperatureUnitBox")->setFocus();
+        QTest::keyClick(box("temperatureUnitBox"), Qt::Key_End); // degree Fahrenheit
+        QCOMPARE(edit("temperatureEdit")->text(), QString("68"));
     }
 };
 

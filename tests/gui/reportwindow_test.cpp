@@ -1,9 +1,11 @@
 #include "app/commandrouter.h"
 #include "app/mainwindow.h"
+#include "app/report/reportconnections.h"
+#include "app/report/reportprinter.h"
+#include "app/report/reportwindow.h"
 #include "app/textconv.h"
-#include "report/reportconnections.h"
-#include "report/reportprinter.h"
-#include "report/reportwindow.h"
+#include "report/clock.h"
+#include "report/reportfile.h"
 #include "tests/gui/modaldialog.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -79,6 +81,7 @@ private slots:
     void savesUnderASafeNameInTheChosenFolder();
     void failedSaveKeepsTheFileAndSaysSo();
     void showsTheComposedReportBesideTheMainWindow();
+    void theRoutersClockDatesTheBannerAndTheProposedNames();
     void headingAndDataLinesFitTheWindowsWidth();
 };
 
@@ -234,7 +237,7 @@ void ReportWindowTest::savesUnderASafeNameInTheChosenFolder()
         dialog->selectFile(QFileInfo(proposed).fileName());
         static_cast<QDialog*>(dialog)->accept(); // as the Save button does
     });
-    QVERIFY(ui::saveReport(nullptr, report, "../x/y", fifthOfDecember()));
+    QVERIFY(ui::saveReport(nullptr, report, report::defaultFileName("../x/y", fifthOfDecember())));
     QCOMPARE(suffix, QStringLiteral("txt"));
     QCOMPARE(filters, QStringList({"Text Files (*.txt)", "All Files (*.*)"}));
     QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("___x_y_05-12-2026.txt"));
@@ -244,7 +247,7 @@ void ReportWindowTest::savesUnderASafeNameInTheChosenFolder()
 
     // Cancel: nothing written, no message.
     whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    QVERIFY(!ui::saveReport(nullptr, "other", "NaCl", fifthOfDecember()));
+    QVERIFY(!ui::saveReport(nullptr, "other", report::defaultFileName("NaCl", fifthOfDecember())));
     QCOMPARE(readAll(saved), QByteArray::fromStdString(report));
 }
 
@@ -299,9 +302,9 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
         for (QAction* action : window.actions(command))
             QVERIFY(action->isEnabled());
     }
-    QVERIFY(window.control(static_cast<int>(ui::Command::ShowReportButton))->isEnabled());
+    QVERIFY(window.control(form::Control::ShowReportButton)->isEnabled());
 
-    auto* input = qobject_cast<QLineEdit*>(window.control(1310));
+    auto* input = qobject_cast<QLineEdit*>(window.control(form::Control::InputLine));
     input->setFocus();
     QTest::keyClicks(input, "NaCl");
     QTest::keyClick(input, Qt::Key_Return);
@@ -317,7 +320,7 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     QVERIFY(beside.left() > main.right() || beside.right() < main.left());
 
     // Every recalculation while the window is shown puts the new report into it.
-    auto* volume = qobject_cast<QLineEdit*>(window.control(1400));
+    auto* volume = qobject_cast<QLineEdit*>(window.control(form::Control::Volume0));
     volume->setFocus();
     volume->selectAll();
     QTest::keyClicks(volume, "250");
@@ -361,6 +364,33 @@ void ReportWindowTest::showsTheComposedReportBesideTheMainWindow()
     QVERIFY(!database.isVisible());
 }
 
+// One clock for everything dated: the banner, and the names proposed for saving and printing.
+void ReportWindowTest::theRoutersClockDatesTheBannerAndTheProposedNames()
+{
+    ui::MainWindow window;
+    ui::CommandRouter router(window, report::fixedClock(fifthOfDecember()));
+    ui::ReportWindow* report = ui::attachReportWindow(router, window);
+    QVERIFY2(report->text().contains("December 05, 2026  13:45:00"), qPrintable(report->text()));
+    router.controller().typeText(form::Control::InputLine, "NaCl");
+    router.apply(router.controller().evaluateInput());
+
+    QString proposed;
+    whenModal<QFileDialog>([&proposed](QFileDialog* dialog) {
+        proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->reject();
+    });
+    router.run(ui::Command::SaveReport);
+    QCOMPARE(proposed, QStringLiteral("NaCl_05-12-2026.txt"));
+
+    QString document;
+    whenModal<QPrintDialog>([&document](QPrintDialog* dialog) {
+        document = dialog->printer()->docName();
+        dialog->reject();
+    });
+    router.run(ui::Command::PrintReport);
+    QCOMPARE(document, QStringLiteral("NaCl_05-12-2026"));
+}
+
 void ReportWindowTest::headingAndDataLinesFitTheWindowsWidth()
 {
     ui::MainWindow window;
@@ -369,7 +399,7 @@ void ReportWindowTest::headingAndDataLinesFitTheWindowsWidth()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* input = qobject_cast<QLineEdit*>(window.control(1310));
+    auto* input = qobject_cast<QLineEdit*>(window.control(form::Control::InputLine));
     input->setFocus();
     QTest::keyClicks(input, "CH3COOH");
     QTest::keyClick(input, Qt::Key_Return);

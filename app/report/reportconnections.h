@@ -1,0 +1,14 @@
+// Hooks the report window into the main window's command router: the window shows what the controller
+// composed and sends its buttons and its hiding to the router.
+#pragma once
+
+namespace ui {
+
+class CommandRouter;
+class MainWindow;
+class ReportWindow;
+
+// Creates the report window (hidden, with its banner) as the main window's companion and connects it.
+ReportWindow* attachReportWindow(CommandRouter& router, MainWindow& window);
+
+} // namespace ui
