@@ -7,6 +7,7 @@
 #include "data/compoundtable.h"
 #include "report/labelcontent.h"
 #include "report/labelformats.h"
+#include "report/labeljob.h"
 #include "report/labellayout.h"
 #include "report/labelsvg.h"
 #include "report/reportfile.h"
@@ -21,7 +22,7 @@ namespace cli {
 
 namespace {
 
-constexpr const char* kDefaultFormat = "70x37";
+constexpr std::string_view kDefaultFormat = report::kDefaultLabelFormat;
 
 struct LabelOptions {
     ProblemOptions problem;
@@ -50,7 +51,7 @@ const report::LabelFormat& chosenFormat(const LabelOptions& o)
     if (!o.format.empty() && !o.sheet.empty())
         throw UsageError{"--sheet: give either a single label's --format or a --sheet"};
     const bool sheet = !o.sheet.empty();
-    const std::string name = sheet ? o.sheet : (o.format.empty() ? kDefaultFormat : o.format);
+    const std::string name = sheet ? o.sheet : (o.format.empty() ? std::string(kDefaultFormat) : o.format);
     const report::LabelFormatKind kind = sheet ? report::LabelFormatKind::Sheet : report::LabelFormatKind::Single;
     const report::LabelFormat* format = report::findLabelFormat(name, kind);
     if (format == nullptr)
@@ -74,35 +75,6 @@ std::filesystem::path pagePath(const std::string& file, int page)
     std::filesystem::path numbered = path;
     numbered.replace_filename(path.stem().string() + text::format("-%d", page + 1) + path.extension().string());
     return numbered;
-}
-
-// "23-24" or "5" for the positions a page's copies take (always one run).
-std::string positionRun(const report::LabelPlan& plan, int page)
-{
-    int first = 0;
-    int last = 0;
-    for (const report::PlacedLabel& label : plan.labels) {
-        if (label.page != page)
-            continue;
-        if (first == 0)
-            first = label.position;
-        last = label.position;
-    }
-    return first == last ? text::format("%d", first) : text::format("%d-%d", first, last);
-}
-
-std::string placement(const report::LabelFormat& format, const report::LabelPlan& plan, int copies, int first)
-{
-    std::string line =
-        "Format: " + std::string(format.description) + text::format("; %d cop%s", copies, copies == 1 ? "y" : "ies");
-    if (format.kind == report::LabelFormatKind::Single)
-        return line + (copies == 1 ? "" : ", one label per page");
-    line += text::format(" from position %d:", first);
-    for (int page = 0; page < plan.pageCount; ++page)
-        line +=
-            text::format("%s sheet %d position%s %s", page == 0 ? "" : ",", page + 1,
-                         positionRun(plan, page).find('-') == std::string::npos ? "" : "s", positionRun(plan, page));
-    return line;
 }
 
 int runLabel(const LabelOptions& o)
@@ -177,7 +149,7 @@ int runLabel(const LabelOptions& o)
                       << '\n';
         else
             std::cout << "NFPA 704: no ratings for this solute\n";
-        std::cout << placement(format, plan, o.copies, o.first) << '\n';
+        std::cout << report::labelPlacement(format, plan, o.copies, o.first) << '\n';
         for (const std::string& path : written)
             std::cout << "SVG: " << path << '\n';
         std::cout.flush();

@@ -1,17 +1,16 @@
 #include "report/labelsvg.h"
 
+#include "report/labeldiamond.h"
 #include "text/cp1252.h"
 #include "text/format.h"
 
-#include <array>
+#include <cstdint>
 
 namespace report {
 
 namespace {
 
-constexpr double kDiamondFrameWidth = 118; // the database window's drawing, in its pixels
-constexpr double kDiamondFontSize = 12;    // in those pixels: the rating boxes are 15 high
-constexpr double kCapHeightEm = 0.716;     // Liberation Sans, as Arial
+constexpr double kCapHeightEm = 0.716; // Liberation Sans, as Arial
 constexpr const char* kFontFamily = "Liberation Sans, Arial, Helvetica, sans-serif";
 
 // A number as a short attribute value: at most three decimals, no trailing zeros.
@@ -53,30 +52,17 @@ std::string escaped(std::string_view cp1252)
     return out;
 }
 
-struct Part {
-    const char* colour;
-    std::array<int, 8> points; // four corners, x y, in the frame's pixels
-};
+std::string colour(std::uint32_t rgb)
+{
+    return text::format("#%06x", rgb);
+}
 
-// The database window's polygons with its origin (9, 313) taken off.
-constexpr std::array<Part, 5> kParts = {{
-    {"#ffffff", {58, 0, 113, 55, 58, 110, 3, 55}},  // the whole diamond
-    {"#ff0000", {58, 3, 84, 29, 58, 55, 32, 29}},   // flammability
-    {"#0000ff", {32, 29, 58, 55, 32, 81, 6, 55}},   // health
-    {"#ffff00", {84, 29, 110, 55, 84, 81, 58, 55}}, // instability
-    {"#ffffff", {58, 55, 84, 81, 58, 107, 32, 81}}, // special
-}};
-
-struct Box {
-    double x, y, width, height;
-};
-
-std::string centredText(const Box& box, const std::string& text, const char* colour)
+std::string centredText(const DiamondText& box)
 {
     const double baseline = box.y + (box.height + kCapHeightEm * kDiamondFontSize) / 2;
     return "<text x=\"" + number(box.x + box.width / 2) + "\" y=\"" + number(baseline) +
            "\" text-anchor=\"middle\" font-size=\"" + number(kDiamondFontSize) + "\" font-weight=\"bold\" fill=\"" +
-           colour + "\">" + escaped(text) + "</text>\n";
+           colour(box.rgb) + "\">" + escaped(box.text) + "</text>\n";
 }
 
 std::string diamond(const LabelDiamondBox& frame, const LabelHazards& hazards)
@@ -84,31 +70,21 @@ std::string diamond(const LabelDiamondBox& frame, const LabelHazards& hazards)
     const double scale = frame.widthMm / kDiamondFrameWidth;
     std::string out = "<g class=\"nfpa704\" transform=\"translate(" + number(frame.xMm) + " " + number(frame.yMm) +
                       ") scale(" + text::format("%.6g", scale) + ")\" font-family=\"" + kFontFamily + "\">\n";
-    for (const Part& part : kParts) {
+    for (const DiamondPart& part : kDiamondParts) {
         out += "<polygon points=\"";
         for (std::size_t i = 0; i < part.points.size(); i += 2)
             out += text::format("%s%d,%d", i == 0 ? "" : " ", part.points[i], part.points[i + 1]);
-        out += std::string("\" fill=\"") + part.colour + "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+        out += "\" fill=\"" + colour(part.rgb) + "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
     }
-    out += "<line x1=\"0\" y1=\"112\" x2=\"57\" y2=\"112\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
-    out += "<line x1=\"60\" y1=\"112\" x2=\"117\" y2=\"112\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
-    out += centredText({52, 23, 12, 15}, hazards.flammability, "#000000");
-    out += centredText({26, 49, 12, 15}, hazards.health, "#ffffff");
-    out += centredText({78, 49, 12, 15}, hazards.instability, "#000000");
-    const Box special{41, 74, 35, 15};
-    out += centredText(special, hazards.special, "#000000");
-    const std::size_t w = hazards.special.rfind('W');
-    if (hazards.waterStruck && w != std::string::npos) {
-        // The window lays dashes over the W; a line through the W's advance strikes it the same way.
-        const double textWidth = textWidthEm(hazards.special, FontWeight::Bold) * kDiamondFontSize;
-        const double left =
-            special.x + special.width / 2 - textWidth / 2 +
-            textWidthEm(std::string_view(hazards.special).substr(0, w), FontWeight::Bold) * kDiamondFontSize;
-        const double right = left + textWidthEm("W", FontWeight::Bold) * kDiamondFontSize;
-        const double y = special.y + special.height / 2;
-        out += "<line class=\"strike\" x1=\"" + number(left) + "\" y1=\"" + number(y) + "\" x2=\"" + number(right) +
-               "\" y2=\"" + number(y) + "\" stroke=\"#000000\" stroke-width=\"1.2\"/>\n";
-    }
+    for (const auto& line : kDiamondLines)
+        out += text::format("<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"#000000\" stroke-width=\"1\"/>\n",
+                            line[0], line[1], line[2], line[3]);
+    for (const DiamondText& box : diamondTexts(hazards))
+        out += centredText(box);
+    if (const DiamondStrike strike = diamondStrike(hazards); strike.struck)
+        out += "<line class=\"strike\" x1=\"" + number(strike.x1) + "\" y1=\"" + number(strike.y) + "\" x2=\"" +
+               number(strike.x2) + "\" y2=\"" + number(strike.y) + "\" stroke=\"#000000\" stroke-width=\"" +
+               number(kDiamondStrikeWidth) + "\"/>\n";
     out += "</g>\n";
     return out;
 }
