@@ -86,6 +86,9 @@ int CommandRouter::run(Command command)
     case CopyReport:
         copyReport(m_controller.currentReport());
         break;
+    case PrintLabel:
+        m_labelDialog();
+        break;
     case Exit:
         m_window.close();
         break;
@@ -178,6 +181,8 @@ bool CommandRouter::available(Command command) const
         return !m_databaseWindow.isNull();
     case Abbreviations:
         return static_cast<bool>(m_molarMassDialog);
+    case PrintLabel:
+        return static_cast<bool>(m_labelDialog);
     default:
         return true;
     }
@@ -283,6 +288,12 @@ bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
 void CommandRouter::setMolarMassDialog(std::function<void()> exec)
 {
     m_molarMassDialog = std::move(exec);
+    refreshStates();
+}
+
+void CommandRouter::setLabelDialog(std::function<void()> exec)
+{
+    m_labelDialog = std::move(exec);
     refreshStates();
 }
 

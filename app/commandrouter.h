@@ -63,6 +63,8 @@ public:
     void setDatabaseWindow(QWidget* window, ShowCompanion show = {});
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
+    // The bottle label dialog: runs it modally over the main window.
+    void setLabelDialog(std::function<void()> exec);
     // Shows what a dialog's use of the controller changed (the form, the report, the focus).
     void apply(const form::Effects& effects) { handle(effects); }
 
@@ -105,6 +107,7 @@ private:
     ShowCompanion m_showReport;
     ShowCompanion m_showDatabase;
     std::function<void()> m_molarMassDialog;
+    std::function<void()> m_labelDialog;
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_topmost = false;
 };

@@ -4,6 +4,7 @@
 #include "app/commandrouter.h"
 #include "app/database/databasedialog.h"
 #include "app/database/databaselink.h"
+#include "app/label/labellink.h"
 #include "app/mainwindow.h"
 #include "app/report/reportconnections.h"
 #include "brevant/config.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
 #include <clocale>
@@ -71,6 +73,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(config::kAppId);
     QApplication::setWindowIcon(applicationIcon());
 
+    // The user's choices that outlive a session (the label dialog's, under "label/").
+    QSettings settings(QStringLiteral("Brevant"), QStringLiteral("Brevant"));
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
     // The database window lists the router's table, so it is made after the router and goes before it.
@@ -80,6 +84,7 @@ int main(int argc, char* argv[])
         router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
         ui::attachReportWindow(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
+        ui::attachLabelDialog(*router, *window, settings);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
         ui::linkDatabaseDialog(*database, *router, *window);
     } catch (const std::bad_alloc&) {

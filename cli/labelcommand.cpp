@@ -66,17 +66,6 @@ const report::LabelFormat& chosenFormat(const LabelOptions& o)
     return *format;
 }
 
-// "FILE" for the first page, "FILE-2.svg" (before the extension) for the second, and so on.
-std::filesystem::path pagePath(const std::string& file, int page)
-{
-    const std::filesystem::path path(file);
-    if (page == 0)
-        return path;
-    std::filesystem::path numbered = path;
-    numbered.replace_filename(path.stem().string() + text::format("-%d", page + 1) + path.extension().string());
-    return numbered;
-}
-
 int runLabel(const LabelOptions& o)
 {
     try {
@@ -121,7 +110,7 @@ int runLabel(const LabelOptions& o)
                 const std::string svg = format.kind == report::LabelFormatKind::Single
                                             ? report::labelSvg(layout, content)
                                             : report::labelPageSvg(format, plan, page, layout, content);
-                const std::filesystem::path path = pagePath(o.svgFile, page);
+                const std::filesystem::path path = report::labelPagePath(o.svgFile, page);
                 const report::SaveResult saved = report::saveReportFile(path, svg);
                 if (!saved.saved) {
                     std::cerr << "brevant-calc: --svg: " << saved.message << '\n';

@@ -1,5 +1,6 @@
 #include "report/labeljob.h"
 
+#include "report/labelsvg.h"
 #include "report/reportfile.h"
 #include "text/format.h"
 
@@ -68,6 +69,29 @@ int usedPositions(const LabelPlan& plan, int page)
     if (page != 0 || plan.labels.empty())
         return 0;
     return plan.labels.front().position - 1;
+}
+
+std::vector<std::string> labelSvgPages(const LabelJob& job)
+{
+    std::vector<std::string> pages;
+    if (!job.printable())
+        return pages;
+    if (job.format->kind == LabelFormatKind::Single) {
+        pages.push_back(labelSvg(job.layout, job.content));
+        return pages;
+    }
+    for (int page = 0; page < job.plan.pageCount; ++page)
+        pages.push_back(labelPageSvg(*job.format, job.plan, page, job.layout, job.content));
+    return pages;
+}
+
+std::filesystem::path labelPagePath(const std::filesystem::path& file, int page)
+{
+    if (page == 0)
+        return file;
+    std::filesystem::path numbered = file;
+    numbered.replace_filename(file.stem().string() + text::format("-%d", page + 1) + file.extension().string());
+    return numbered;
 }
 
 std::string labelFileName(std::string_view formula, const std::tm& date)

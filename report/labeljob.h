@@ -11,6 +11,7 @@
 #include "report/labellayout.h"
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ std::string labelPlacement(const LabelFormat& format, const LabelPlan& plan, int
 // The positions of page `page` (from 0) that were used before this printing: those before the first free
 // position on the first page, none on the others.
 int usedPositions(const LabelPlan& plan, int page);
+
+// Each page of the job as an SVG document: one for a single label (its copies are all alike), one per sheet.
+std::vector<std::string> labelSvgPages(const LabelJob& job);
+
+// Where page `page` (from 0) of an SVG export goes: `file` itself for the first, "label-2.svg" (the number
+// before the extension) for the second, and so on.
+std::filesystem::path labelPagePath(const std::filesystem::path& file, int page);
 
 // The name proposed for a label file, without its extension: "NaCl_label_13-12-2026".
 std::string labelFileName(std::string_view formula, const std::tm& date);

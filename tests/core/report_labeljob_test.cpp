@@ -180,6 +180,29 @@ TEST(LabelJob, TheConcentrationActuallyPreparedAndEveryWarningReachTheDialog)
     EXPECT_NE(crowded.warnings[1].find("the note"), std::string::npos);
 }
 
+TEST(LabelJob, SvgExportHasOneDocumentPerSheet)
+{
+    report::LabelChoices choices;
+    choices.copies = 4;
+    // A single label's copies are alike: one document of the label's size.
+    const std::vector<std::string> single = report::labelSvgPages(Solution().job(choices));
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_NE(single[0].find("width=\"70mm\" height=\"37mm\""), std::string::npos);
+    choices.formatName = "a4-3x8-70x37";
+    choices.firstPosition = 22;
+    const std::vector<std::string> sheets = report::labelSvgPages(Solution().job(choices));
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_NE(sheets[0].find("id=\"position-24\""), std::string::npos);
+    EXPECT_EQ(sheets[0].find("id=\"position-21\""), std::string::npos);
+    EXPECT_NE(sheets[1].find("id=\"position-1\""), std::string::npos);
+    choices.copies = 0;
+    EXPECT_TRUE(report::labelSvgPages(Solution().job(choices)).empty());
+
+    EXPECT_EQ(report::labelPagePath("out/nacl.svg", 0), "out/nacl.svg");
+    EXPECT_EQ(report::labelPagePath("out/nacl.svg", 2), "out/nacl-3.svg");
+    EXPECT_EQ(report::labelPagePath("nacl", 1), "nacl-2");
+}
+
 TEST(LabelJob, FileNameBesideTheReportsName)
 {
     EXPECT_EQ(report::labelFileName("NaCl", day(2026, 12, 13)), "NaCl_label_13-12-2026");
