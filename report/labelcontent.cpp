@@ -157,7 +157,7 @@ LabelResult makeLabelContent(const calc::SolutionProblem& problem, const data::C
     // know names the solution itself. A name that only repeats the formula is written once.
     const bool unknown = compound.name.view() == data::LoadString(data::kUnknownCompoundString).value_or("");
     label.title = names.upperName.empty() || unknown ? label.formula : names.upperName;
-    if (upper(label.formula) == label.title)
+    if (label.formula == label.title || upper(label.formula) == label.title)
         label.formula.clear();
 
     const std::string letter = text::format("%c = ", familyLetter(unit));

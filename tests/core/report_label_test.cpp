@@ -207,6 +207,11 @@ TEST(LabelContent, ASoluteTheTableDoesNotKnowIsNamedByItsFormula)
     EXPECT_EQ(label.title, "C7H8O3");
     EXPECT_EQ(label.formula, "");
     EXPECT_FALSE(label.hasHazards);
+    // A formula in mixed case names the bottle as typed, once.
+    bench.compound = plainSolute("CuSO4", "Unknown compound");
+    label = bench.make().content;
+    EXPECT_EQ(label.title, "CuSO4");
+    EXPECT_EQ(label.formula, "");
     // A name given by hand that is the formula again is written once.
     bench.compound = plainSolute("EDTA", "EDTA");
     label = bench.make().content;
