@@ -140,6 +140,8 @@ void LabelDialog::buildUi(const report::LabelChoices& initial)
     layout->addLayout(top, 1);
     layout->addWidget(buttons);
     m_firstPosition->setValue(initial.firstPosition);
+    // Room for a preview in which the smallest text of a label can still be read.
+    resize(1040, 420);
 }
 
 void LabelDialog::wire()
