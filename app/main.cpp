@@ -5,6 +5,7 @@
 #include "app/database/databasedialog.h"
 #include "app/database/databaselink.h"
 #include "app/mainwindow.h"
+#include "app/quitwhenidle.h"
 #include "app/report/reportconnections.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
@@ -59,8 +60,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv; whatever is left is not the program's.
-    if (const auto request = form::readProgramArguments(programArguments(argc, argv));
-        request.action == form::ProgramAction::UsageError) {
+    const auto request = form::readProgramArguments(programArguments(argc, argv));
+    if (request.action == form::ProgramAction::UsageError) {
         std::cerr << request.text;
         return 2;
     }
@@ -93,6 +94,8 @@ int main(int argc, char* argv[])
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(ui::mainWindowPosition(screen->geometry(), caption));
+    if (request.exitWhenIdle)
+        ui::quitWhenIdle(*window);
     window->show();
     // The database window comes up beside the main window without taking the keyboard: typing starts in the
     // input line.
