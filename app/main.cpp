@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     try {
         window = std::make_unique<ui::MainWindow>();
         router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
-        ui::attachReportWindow(*router, *window);
+        ui::attachReportWindowOnFirstUse(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
         ui::linkDatabaseDialog(*database, *router, *window);
