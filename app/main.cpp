@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,13 +28,49 @@
 
 namespace {
 
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/icons/%1-%2.png").arg(config::kAppId).arg(size), QSize(size, size));
-    return icon;
-}
+// The program's icon in its sizes, decoded when a size is first asked for: a platform that takes no window
+// icon (or only some sizes) does not pay for all eight images at start-up.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
+    QString key() const override { return QStringLiteral("brevant.application"); }
+    bool isNull() override { return false; }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return loaded().availableSizes(mode, state);
+        QList<QSize> sizes;
+        for (int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+    const QIcon& loaded()
+    {
+        if (m_icon.isNull()) {
+            for (int size : kSizes)
+                m_icon.addFile(QString(":/icons/%1-%2.png").arg(config::kAppId).arg(size), QSize(size, size));
+        }
+        return m_icon;
+    }
+
+    QIcon m_icon;
+};
 
 void reportStartupFailure(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
@@ -70,7 +107,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Brevant");
     QGuiApplication::setDesktopFileName(config::kAppId);
-    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
 
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
