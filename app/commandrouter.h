@@ -60,6 +60,9 @@ public:
     // then shows it (and may raise it or focus one of its controls), otherwise it is simply shown.
     using ShowCompanion = std::function<void()>;
     void setReportWindow(QWidget* window, ShowCompanion show = {});
+    // A report window made when it is first needed: `make` builds it and hands it to setReportWindow. The
+    // commands count it as there from now on.
+    void setReportWindowMaker(std::function<void()> make);
     void setDatabaseWindow(QWidget* window, ShowCompanion show = {});
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
@@ -96,6 +99,8 @@ private:
     void alwaysOnTop();
     void openHelp();
     void showAbout();
+    // The report window, made now if it is made on first use; nullptr while there is none.
+    QWidget* reportWindow();
 
     MainWindow& m_window;
     form::FormController m_controller;
@@ -105,6 +110,7 @@ private:
     QPointer<QWidget> m_reportWindow;
     QPointer<QWidget> m_databaseWindow;
     ShowCompanion m_showReport;
+    std::function<void()> m_makeReportWindow;
     ShowCompanion m_showDatabase;
     std::function<void()> m_molarMassDialog;
     std::function<void()> m_labelDialog;
