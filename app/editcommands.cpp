@@ -105,10 +105,10 @@ void editControl(QWidget* control, EditRequest request)
             break;
         }
     };
-    if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-        apply(text);
-    else if (auto* text = qobject_cast<QTextEdit*>(control))
-        apply(text);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        apply(plain);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        apply(rich);
 }
 
 void deleteBackward(QLineEdit* line)

@@ -30,9 +30,7 @@ using testing_support::plainSolute;
 constexpr int kPercent = 1;
 constexpr int kMolPerL = 5;
 constexpr int kMolPerKg = 7;
-constexpr int kGPerL = 8;
 constexpr int kMicrolitre = 0;
-constexpr int kMillilitre = 1;
 constexpr int kLitre = 2;
 constexpr int kMilligram = 1;
 

@@ -131,10 +131,10 @@ void ReportWindowTest::buttonsAskForTheCommandsAndHideHides()
     }
     QVERIFY(window.isVisible());
 
-    QVERIFY(window.focusControl(4004));
+    QVERIFY(window.focusControl(ui::ReportWindow::kHideButton));
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton*>("hideButton"));
-    QVERIFY(!window.focusControl(5002));
+    QVERIFY(!window.focusControl(5002)); // a number of no control of this window
     QTest::mouseClick(window.findChild<QPushButton*>("hideButton"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(hidden.count(), 1);
