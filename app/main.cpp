@@ -5,6 +5,7 @@
 #include "app/database/databasedialog.h"
 #include "app/database/databaselink.h"
 #include "app/label/labellink.h"
+#include "app/label/printlabelmode.h"
 #include "app/mainwindow.h"
 #include "app/quitwhenidle.h"
 #include "app/report/reportconnections.h"
@@ -96,6 +97,9 @@ int main(int argc, char* argv[])
         early.action == form::ProgramAction::PrintHelp || early.action == form::ProgramAction::PrintVersion) {
         std::cout << early.text;
         return 0;
+    } else if (early.action == form::ProgramAction::PrintLabel) {
+        // The label as PDF, without a window: the mode makes its own application object on no display.
+        return ui::runPrintLabel(argc, argv, early);
     }
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv; whatever is left is not the program's.

@@ -7,7 +7,7 @@
 
 namespace form {
 
-enum class ProgramAction { Run, PrintHelp, PrintVersion, UsageError };
+enum class ProgramAction { Run, PrintHelp, PrintVersion, UsageError, PrintLabel };
 
 struct ProgramRequest {
     ProgramAction action = ProgramAction::Run;
@@ -16,12 +16,17 @@ struct ProgramRequest {
     // Run: quit with status 0 once the main window has been shown and the event loop has nothing left to do
     // (a smoke test, and how start-up is measured).
     bool exitWhenIdle = false;
+    // PrintLabel: the arguments after --print-label, the label's own (brevant-calc label's options and --pdf),
+    // and how many arguments stood before it (Qt's options alone may).
+    std::vector<std::string> labelArguments = {};
+    std::size_t argumentsBeforeLabel = 0;
 };
 
 // Reads the arguments after the program name. --help (-h) and --version win wherever they stand, so that
 // they work before Qt has taken its own options (-platform, -style, ...) out of the list; --exit-when-idle
 // may be given any number of times; anything else is a usage error, which the caller reports only once Qt
-// has removed its options.
+// has removed its options. --print-label makes the rest of the list the label's: --help and --version after it
+// are the label mode's own, and no window is shown.
 ProgramRequest readProgramArguments(const std::vector<std::string>& arguments);
 
 } // namespace form

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -217,27 +216,9 @@ bool LabelDialog::writePdf(const QString& path)
 {
     if (!m_job.printable())
         return false;
-    // The printer writes its file as it goes; it writes into a folder of its own, and the finished PDF then
-    // replaces the file asked for the way a report is saved, so that a failure never leaves half a file.
-    QTemporaryDir scratch;
-    const QString drawn = scratch.filePath(QStringLiteral("label.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(drawn);
-    printer.setDocName(toQString(m_job.content.title));
-    printer.setCreator(QStringLiteral("Brevant"));
-    printer.setPageLayout(labelPageLayout(*m_job.format));
-    QFile file(drawn);
-    if (!scratch.isValid() || !printLabels(printer, m_job) || !file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, kErrorCaption,
-                             QStringLiteral("The labels could not be drawn as PDF in \"%1\".").arg(scratch.path()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    const report::SaveResult saved = report::saveReportFile(
-        localPath(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const report::SaveResult saved = writeLabelPdf(m_job, localPath(path));
     if (!saved.saved)
-        QMessageBox::warning(this, kErrorCaption, QString::fromLocal8Bit(saved.message));
+        QMessageBox::warning(this, kErrorCaption, QString::fromStdString(saved.message));
     return saved.saved;
 }
 

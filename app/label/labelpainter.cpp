@@ -3,12 +3,14 @@
 #include "app/textconv.h"
 #include "report/labeldiamond.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace ui {
 
@@ -159,6 +161,28 @@ bool printLabels(QPrinter& printer, const report::LabelJob& job)
         paintLabelPage(painter, job, page, QPointF(0, 0), pxPerMm, PageStyle::Print);
     }
     return painter.end();
+}
+
+report::SaveResult writeLabelPdf(const report::LabelJob& job, const std::filesystem::path& target)
+{
+    if (!job.printable())
+        return {false, "Nothing to draw: " + job.message};
+    // The printer writes its file as it goes; it writes into a folder of its own, and the finished PDF then
+    // replaces the file asked for the way a report is saved, so that a failure never leaves half a file.
+    QTemporaryDir scratch;
+    const QString drawn = scratch.filePath(QStringLiteral("label.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(drawn);
+    printer.setDocName(toQString(job.content.title));
+    printer.setCreator(QStringLiteral("Brevant"));
+    printer.setPageLayout(labelPageLayout(*job.format));
+    QFile file(drawn);
+    if (!scratch.isValid() || !printLabels(printer, job) || !file.open(QIODevice::ReadOnly))
+        return {false,
+                QStringLiteral("The labels could not be drawn as PDF in \"%1\".").arg(scratch.path()).toStdString()};
+    const QByteArray bytes = file.readAll();
+    return report::saveReportFile(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace ui

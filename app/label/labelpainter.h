@@ -4,9 +4,12 @@
 #pragma once
 
 #include "report/labeljob.h"
+#include "report/reportfile.h"
 
 #include <QFont>
 #include <QPointF>
+
+#include <filesystem>
 
 class QPageLayout;
 class QPaintDevice;
@@ -39,5 +42,10 @@ QPageLayout labelPageLayout(const report::LabelFormat& format);
 // positions are measured from the paper's edge). False when nothing is printable or the printer could not be
 // opened.
 bool printLabels(QPrinter& printer, const report::LabelJob& job);
+
+// Writes every page of a printable job as one PDF file through the printing path, complete or not at all (as a
+// report is saved: an existing file is replaced only by a finished one). Used by the dialog's Save as PDF and
+// by brevant --print-label. On failure, the message says what failed and where (UTF-8).
+report::SaveResult writeLabelPdf(const report::LabelJob& job, const std::filesystem::path& target);
 
 } // namespace ui

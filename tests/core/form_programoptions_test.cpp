@@ -60,9 +60,50 @@ TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleAndRefusesTheRest)
             EXPECT_EQ(request.text.rfind("Usage: brevant ", 0), 0u) << request.text;
             EXPECT_NE(request.text.find("--version"), std::string::npos);
             EXPECT_NE(request.text.find("--exit-when-idle"), std::string::npos);
+            EXPECT_NE(request.text.find("--print-label"), std::string::npos);
         } else {
             EXPECT_EQ(request.text, c.text);
         }
+    }
+}
+
+// Everything after --print-label is the label's, untouched (its --help and --version included, and a note
+// that looks like an option of ours); before it, only Qt's options may stand, and --help there still wins.
+TEST(ProgramOptions, PrintLabelTakesTheRestOfTheArguments)
+{
+    struct LabelCase {
+        const char* name;
+        std::vector<std::string> arguments;
+        ProgramAction action;
+        std::vector<std::string> labelArguments;
+        std::size_t before = 0;
+    };
+    const LabelCase cases[] = {
+        {"alone", {"--print-label"}, ProgramAction::PrintLabel, {}},
+        {"with options",
+         {"--print-label", "--formula", "NaCl", "--pdf", "l.pdf"},
+         ProgramAction::PrintLabel,
+         {"--formula", "NaCl", "--pdf", "l.pdf"}},
+        {"after a Qt option",
+         {"-platform", "xcb", "--print-label", "--formula", "KCl"},
+         ProgramAction::PrintLabel,
+         {"--formula", "KCl"},
+         2},
+        {"its own help", {"--print-label", "--help"}, ProgramAction::PrintLabel, {"--help"}},
+        {"its own version", {"--print-label", "--version"}, ProgramAction::PrintLabel, {"--version"}},
+        {"a note that is our option",
+         {"--print-label", "--note", "--exit-when-idle"},
+         ProgramAction::PrintLabel,
+         {"--note", "--exit-when-idle"}},
+        {"help before it wins", {"--help", "--print-label", "--formula", "KCl"}, ProgramAction::PrintHelp, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto request = form::readProgramArguments(c.arguments);
+        EXPECT_EQ(request.action, c.action);
+        EXPECT_EQ(request.labelArguments, c.labelArguments);
+        EXPECT_EQ(request.argumentsBeforeLabel, c.before);
+        EXPECT_FALSE(request.exitWhenIdle);
     }
 }
 
