@@ -8,10 +8,13 @@ namespace {
 
 std::string helpText()
 {
-    return "Usage: brevant [--help] [--version] [Qt options]\n"
+    return "Usage: brevant [--help] [--version] [Qt options] [PROBLEM.brevant.json]\n"
            "\n"
            "Brevant tells you how to prepare a laboratory solution: the mass to weigh or the volumes to\n"
            "measure, the approximate volume of water, and a laboratory report.\n"
+           "\n"
+           "A problem file, saved with File > Save Problem As... or written by brevant-calc prepare --json,\n"
+           "is opened at start.\n"
            "\n"
            "Options:\n"
            "  -h, --help     Print this help and exit\n"
@@ -33,10 +36,21 @@ ProgramRequest readProgramArguments(const std::vector<std::string>& arguments)
         if (argument == "--version")
             return {ProgramAction::PrintVersion, std::string("brevant ") + config::kVersion + "\n"};
     }
-    if (!arguments.empty())
-        return {ProgramAction::UsageError,
-                "brevant: unknown argument '" + arguments.front() + "' (see brevant --help)\n"};
-    return {};
+    ProgramRequest request;
+    bool optionsEnd = false;
+    for (const auto& argument : arguments) {
+        if (!optionsEnd && argument == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && argument.size() > 1 && argument.front() == '-') {
+            return {ProgramAction::UsageError, "brevant: unknown argument '" + argument + "' (see brevant --help)\n"};
+        } else if (!request.problemFile.empty() || argument.empty()) {
+            return {ProgramAction::UsageError,
+                    "brevant: unexpected argument '" + argument + "': one problem file at most (see brevant --help)\n"};
+        } else {
+            request.problemFile = argument;
+        }
+    }
+    return request;
 }
 
 } // namespace form

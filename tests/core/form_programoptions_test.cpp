@@ -16,9 +16,10 @@ struct Case {
     std::vector<std::string> arguments;
     ProgramAction action;
     std::string text; // expected text; "<help>" for the help text
+    std::string problemFile = {};
 };
 
-TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
+TEST(ProgramOptions, ReadsHelpVersionOneProblemFileAndRefusesTheRest)
 {
     const std::string version = std::string("brevant ") + config::kVersion + "\n";
     const Case cases[] = {
@@ -34,10 +35,21 @@ TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
          {"--frobnicate"},
          ProgramAction::UsageError,
          "brevant: unknown argument '--frobnicate' (see brevant --help)\n"},
-        {"a file name",
+        {"a problem file", {"NaCl.brevant.json"}, ProgramAction::Run, "", "NaCl.brevant.json"},
+        {"a file after a Qt option",
+         {"-platform", "xcb", "p.json"},
+         ProgramAction::UsageError,
+         "brevant: unknown argument '-platform' (see brevant --help)\n"},
+        {"a file beside an unknown option",
          {"report.txt", "--x"},
          ProgramAction::UsageError,
-         "brevant: unknown argument 'report.txt' (see brevant --help)\n"},
+         "brevant: unknown argument '--x' (see brevant --help)\n"},
+        {"two files",
+         {"a.brevant.json", "b.brevant.json"},
+         ProgramAction::UsageError,
+         "brevant: unexpected argument 'b.brevant.json': one problem file at most (see brevant --help)\n"},
+        {"a name starting with a dash after --", {"--", "-x.json"}, ProgramAction::Run, "", "-x.json"},
+        {"help after --", {"--", "--help"}, ProgramAction::PrintHelp, "<help>"},
         {"-v is not --version",
          {"-v"},
          ProgramAction::UsageError,
@@ -53,6 +65,7 @@ TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
         } else {
             EXPECT_EQ(request.text, c.text);
         }
+        EXPECT_EQ(request.problemFile, c.problemFile);
     }
 }
 
