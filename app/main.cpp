@@ -6,11 +6,13 @@
 #include "app/database/databaselink.h"
 #include "app/mainwindow.h"
 #include "app/report/reportconnections.h"
+#include "app/settings.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
 #include "report/clock.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,9 +60,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication application(argc, argv);
-    // Qt has taken its own options out of argv; whatever is left is not the program's.
-    if (const auto request = form::readProgramArguments(programArguments(argc, argv));
-        request.action == form::ProgramAction::UsageError) {
+    // Qt has taken its own options out of argv; what is left is the program's: at most a problem file.
+    const form::ProgramRequest request = form::readProgramArguments(programArguments(argc, argv));
+    if (request.action == form::ProgramAction::UsageError) {
         std::cerr << request.text;
         return 2;
     }
@@ -69,6 +71,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Brevant");
     QGuiApplication::setDesktopFileName(config::kAppId);
+    ui::Settings::applyApplicationIdentity();
     QApplication::setWindowIcon(applicationIcon());
 
     std::unique_ptr<ui::MainWindow> window;
@@ -77,7 +80,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<ui::DatabaseDialog> database;
     try {
         window = std::make_unique<ui::MainWindow>();
-        router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
+        router = std::make_unique<ui::CommandRouter>(*window, report::systemClock(), ui::Settings::userFile());
         ui::attachReportWindow(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
@@ -101,6 +104,10 @@ int main(int argc, char* argv[])
     database->setAttribute(Qt::WA_ShowWithoutActivating, false);
     window->activateWindow();
     window->inputLine()->setFocus(Qt::OtherFocusReason);
+    // A problem file given on the command line (or by the file manager) opens over the new problem; one that
+    // cannot be opened says so and leaves the new problem.
+    if (!request.problemFile.empty())
+        router->openProblemFile(QFile::decodeName(request.problemFile.c_str()));
     const int status = QApplication::exec();
     database.reset();
     router.reset();
