@@ -8,7 +8,7 @@ namespace {
 
 std::string helpText()
 {
-    return "Usage: brevant [--help] [--version] [Qt options] [PROBLEM.brevant.json]\n"
+    return "Usage: brevant [--help] [--version] [--exit-when-idle] [Qt options] [PROBLEM.brevant.json]\n"
            "\n"
            "Brevant tells you how to prepare a laboratory solution: the mass to weigh or the volumes to\n"
            "measure, the approximate volume of water, and a laboratory report.\n"
@@ -19,6 +19,9 @@ std::string helpText()
            "Options:\n"
            "  -h, --help     Print this help and exit\n"
            "  --version      Print the version and exit\n"
+           "  --exit-when-idle\n"
+           "                 Quit (status 0) once the main window has been shown and the program is idle:\n"
+           "                 a smoke test, and how the start-up time is measured\n"
            "\n"
            "Qt's standard options, such as -platform NAME and -style NAME, are accepted as well.\n"
            "brevant-calc does the same calculations on the command line. See brevant(1) and brevant-calc(1).\n";
@@ -41,6 +44,8 @@ ProgramRequest readProgramArguments(const std::vector<std::string>& arguments)
     for (const auto& argument : arguments) {
         if (!optionsEnd && argument == "--") {
             optionsEnd = true;
+        } else if (!optionsEnd && argument == "--exit-when-idle") {
+            request.exitWhenIdle = true;
         } else if (!optionsEnd && argument.size() > 1 && argument.front() == '-') {
             return {ProgramAction::UsageError, "brevant: unknown argument '" + argument + "' (see brevant --help)\n"};
         } else if (!request.problemFile.empty() || argument.empty()) {

@@ -13,14 +13,18 @@ struct ProgramRequest {
     ProgramAction action = ProgramAction::Run;
     // What to print: the help or version text for stdout, or one line for stderr; empty for Run.
     std::string text;
+    // Run: quit with status 0 once the main window has been shown and the event loop has nothing left to do
+    // (a smoke test, and how start-up is measured).
+    bool exitWhenIdle = false;
     // Run: the problem file to open at start (as given, from the file manager's %f too); empty for none.
     std::string problemFile = {};
 };
 
 // Reads the arguments after the program name. --help (-h) and --version win wherever they stand, so that
-// they work before Qt has taken its own options (-platform, -style, ...) out of the list. One argument
-// that is no option names a problem file to open ("--" before it lets a name start with '-'); any other
-// option, or a second file, is a usage error, which the caller reports only once Qt has removed its options.
+// they work before Qt has taken its own options (-platform, -style, ...) out of the list; --exit-when-idle
+// may be given any number of times. One argument that is no option names a problem file to open ("--"
+// before it lets a name start with '-'); any other option, or a second file, is a usage error, which the
+// caller reports only once Qt has removed its options.
 ProgramRequest readProgramArguments(const std::vector<std::string>& arguments);
 
 } // namespace form

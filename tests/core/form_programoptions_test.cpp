@@ -16,10 +16,11 @@ struct Case {
     std::vector<std::string> arguments;
     ProgramAction action;
     std::string text; // expected text; "<help>" for the help text
+    bool exitWhenIdle = false;
     std::string problemFile = {};
 };
 
-TEST(ProgramOptions, ReadsHelpVersionOneProblemFileAndRefusesTheRest)
+TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleOneProblemFileAndRefusesTheRest)
 {
     const std::string version = std::string("brevant ") + config::kVersion + "\n";
     const Case cases[] = {
@@ -35,7 +36,7 @@ TEST(ProgramOptions, ReadsHelpVersionOneProblemFileAndRefusesTheRest)
          {"--frobnicate"},
          ProgramAction::UsageError,
          "brevant: unknown argument '--frobnicate' (see brevant --help)\n"},
-        {"a problem file", {"NaCl.brevant.json"}, ProgramAction::Run, "", "NaCl.brevant.json"},
+        {"a problem file", {"NaCl.brevant.json"}, ProgramAction::Run, "", false, "NaCl.brevant.json"},
         {"a file after a Qt option",
          {"-platform", "xcb", "p.json"},
          ProgramAction::UsageError,
@@ -48,8 +49,21 @@ TEST(ProgramOptions, ReadsHelpVersionOneProblemFileAndRefusesTheRest)
          {"a.brevant.json", "b.brevant.json"},
          ProgramAction::UsageError,
          "brevant: unexpected argument 'b.brevant.json': one problem file at most (see brevant --help)\n"},
-        {"a name starting with a dash after --", {"--", "-x.json"}, ProgramAction::Run, "", "-x.json"},
+        {"a name starting with a dash after --", {"--", "-x.json"}, ProgramAction::Run, "", false, "-x.json"},
         {"help after --", {"--", "--help"}, ProgramAction::PrintHelp, "<help>"},
+        {"exit when idle", {"--exit-when-idle"}, ProgramAction::Run, "", true},
+        {"exit when idle twice", {"--exit-when-idle", "--exit-when-idle"}, ProgramAction::Run, "", true},
+        {"exit when idle with a file",
+         {"p.brevant.json", "--exit-when-idle"},
+         ProgramAction::Run,
+         "",
+         true,
+         "p.brevant.json"},
+        {"help beside exit when idle", {"--exit-when-idle", "--help"}, ProgramAction::PrintHelp, "<help>"},
+        {"a stray argument after exit when idle",
+         {"--exit-when-idle", "--exit-when"},
+         ProgramAction::UsageError,
+         "brevant: unknown argument '--exit-when' (see brevant --help)\n"},
         {"-v is not --version",
          {"-v"},
          ProgramAction::UsageError,
@@ -59,9 +73,11 @@ TEST(ProgramOptions, ReadsHelpVersionOneProblemFileAndRefusesTheRest)
         SCOPED_TRACE(c.name);
         const auto request = form::readProgramArguments(c.arguments);
         EXPECT_EQ(request.action, c.action);
+        EXPECT_EQ(request.exitWhenIdle, c.exitWhenIdle);
         if (c.text == "<help>") {
             EXPECT_EQ(request.text.rfind("Usage: brevant ", 0), 0u) << request.text;
             EXPECT_NE(request.text.find("--version"), std::string::npos);
+            EXPECT_NE(request.text.find("--exit-when-idle"), std::string::npos);
         } else {
             EXPECT_EQ(request.text, c.text);
         }

@@ -17,6 +17,7 @@ private slots:
         const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
         QTest::newRow("Ctrl+A") << ctrl(Qt::Key_A) << Command::SelectAll;
         QTest::newRow("Ctrl+N") << ctrl(Qt::Key_N) << Command::New;
+        QTest::newRow("Ctrl+L") << ctrl(Qt::Key_L) << Command::PrintLabel;
         QTest::newRow("Ctrl+O") << ctrl(Qt::Key_O) << Command::OpenProblem;
         QTest::newRow("Ctrl+Shift+S") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)
                                       << Command::SaveProblemAs;

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(texts,
                  QStringList({"&New\tCtrl + N", "&Open Problem...\tCtrl + O", "Save Problem &As...\tCtrl + Shift + S",
                               "&Recent Problems", "-", "&Copy Report\tCtrl + R", "&Save Report...\tCtrl + S", "-",
-                              "&Print Report...\tCtrl + P", "-", "E&xit"}));
+                              "&Print Report...\tCtrl + P", "Print &Label...\tCtrl + L", "-", "E&xit"}));
         // Nothing to list yet: the submenu is disabled.
         emit m_window->popup(ui::MenuPopup::File)->aboutToShow();
         QVERIFY(!m_window->popup(ui::MenuPopup::RecentProblems)->isEnabled());
