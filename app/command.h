@@ -14,6 +14,18 @@ enum class Command {
     PrintReport = 2005,
     PrintLabel = 2030, // the bottle label of the prepared solution
     Exit = 2008,
+    // Problems as files, and the File menu's Recent Problems submenu: one command per entry, latest first.
+    OpenProblem = 2010,
+    SaveProblemAs = 2011,
+    ClearRecentProblems = 2012,
+    RecentProblem1 = 2020,
+    RecentProblem2 = 2021,
+    RecentProblem3 = 2022,
+    RecentProblem4 = 2023,
+    RecentProblem5 = 2024,
+    RecentProblem6 = 2025,
+    RecentProblem7 = 2026,
+    RecentProblem8 = 2027,
 
     Undo = 2101,
     Cut = 2102,

@@ -39,9 +39,9 @@ bool isMenu(const QWidget* widget)
 
 } // namespace
 
-CommandRouter::CommandRouter(MainWindow& window, report::Clock clock)
+CommandRouter::CommandRouter(MainWindow& window, report::Clock clock, const QString& settingsFile)
     : m_window(window), m_controller(std::move(clock)),
-      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), m_settings(settingsFile)
 {
     m_binding = std::make_unique<FormBinding>(m_controller, m_window,
                                               [this](const form::Effects& effects) { handle(effects); });
@@ -55,6 +55,8 @@ CommandRouter::CommandRouter(MainWindow& window, report::Clock clock)
         if (now != nullptr && !isMenu(now))
             m_lastFocus = now;
     });
+    if (m_settings.alwaysOnTop())
+        alwaysOnTop();
     refreshStates();
 }
 
@@ -78,8 +80,7 @@ int CommandRouter::run(Command command)
         handle(m_controller.newProblem());
         break;
     case SaveReport:
-        // The composed report, never what the user typed into the report window.
-        saveReport(&m_window, m_controller.currentReport(), m_controller.reportFileName());
+        saveReportFile();
         break;
     case PrintReport:
         printReport(&m_window, m_controller.currentReport(), toQString(m_controller.reportFileName()));
@@ -92,6 +93,26 @@ int CommandRouter::run(Command command)
         break;
     case Exit:
         m_window.close();
+        break;
+    case OpenProblem:
+        openProblem();
+        break;
+    case SaveProblemAs:
+        saveProblemAs();
+        break;
+    case ClearRecentProblems:
+        m_settings.clearRecentProblems();
+        refreshStates();
+        break;
+    case RecentProblem1:
+    case RecentProblem2:
+    case RecentProblem3:
+    case RecentProblem4:
+    case RecentProblem5:
+    case RecentProblem6:
+    case RecentProblem7:
+    case RecentProblem8:
+        openRecentProblem(command);
         break;
     case Undo:
     case Cut:
@@ -184,6 +205,17 @@ bool CommandRouter::available(Command command) const
         return static_cast<bool>(m_molarMassDialog);
     case PrintLabel:
         return static_cast<bool>(m_labelDialog);
+    case RecentProblem1:
+    case RecentProblem2:
+    case RecentProblem3:
+    case RecentProblem4:
+    case RecentProblem5:
+    case RecentProblem6:
+    case RecentProblem7:
+    case RecentProblem8:
+        return recentProblemIndex(command) < m_settings.recentProblems().size();
+    case ClearRecentProblems:
+        return !m_settings.recentProblems().isEmpty();
     default:
         return true;
     }
@@ -223,6 +255,9 @@ void CommandRouter::refreshStates()
             checkable = true;
             checked = m_controller.state().databaseShown;
             break;
+        case MenuRule::RecentEntry:
+        case MenuRule::RecentList:
+            break;
         }
         for (QAction* action : m_window.actions(row.command)) {
             action->setEnabled(enabled);
@@ -230,6 +265,7 @@ void CommandRouter::refreshStates()
             action->setChecked(checked);
         }
     }
+    refreshRecentProblems();
     refreshButtons();
 }
 
@@ -392,6 +428,7 @@ void CommandRouter::runEdit(Command command)
 void CommandRouter::alwaysOnTop()
 {
     m_topmost = !m_topmost;
+    m_settings.setAlwaysOnTop(m_topmost);
     const bool visible = m_window.isVisible();
     m_window.setWindowFlag(Qt::WindowStaysOnTopHint, m_topmost);
     // Changing a window flag hides the window; it comes back where it was.

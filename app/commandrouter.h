@@ -7,11 +7,12 @@
 // of the windows (focus, dialogs, the report).
 //
 // The router owns the state of the program: the form controller (problem, current compound, working table,
-// report) and the shell flags.
+// report), the shell flags and the settings kept between runs.
 #pragma once
 
 #include "app/command.h"
 #include "app/commandtable.h"
+#include "app/settings.h"
 #include "form/formcontroller.h"
 
 #include <QObject>
@@ -34,7 +35,10 @@ class CommandRouter : public QObject {
     Q_OBJECT
 public:
     // `clock` dates the reports, the report window's banner and the names proposed for saving and printing.
-    explicit CommandRouter(MainWindow& window, report::Clock clock = report::systemClock());
+    // The settings are kept in `settingsFile` (Settings::userFile() in the program); without one, for this
+    // session only. A kept Always on Top is applied at once.
+    explicit CommandRouter(MainWindow& window, report::Clock clock = report::systemClock(),
+                           const QString& settingsFile = {});
     ~CommandRouter() override;
 
     // Runs the command; the result is 1 for Online Help and 0 for every other command.
@@ -47,6 +51,13 @@ public:
     form::FormController& controller() { return m_controller; }
     FormBinding& binding() { return *m_binding; }
     bool topmost() const { return m_topmost; }
+    Settings& settings() { return m_settings; }
+
+    // Opens a problem file (Open Problem, a recent entry, the command line): the problem, its compound and
+    // every field as saved, recalculated, the report window showing its report if it is shown. A file that is
+    // no such problem is refused with a message box naming it and what is wrong, and the problem on screen
+    // stays as it was. True when opened.
+    bool openProblemFile(const QString& path);
 
     // A companion dialog that sends commands to the main window.
     template <typename Dialog>
@@ -99,6 +110,11 @@ private:
     void alwaysOnTop();
     void openHelp();
     void showAbout();
+    void openProblem();
+    void saveProblemAs();
+    void saveReportFile();
+    void openRecentProblem(Command command);
+    void refreshRecentProblems();
     // The report window, made now if it is made on first use; nullptr while there is none.
     QWidget* reportWindow();
 
@@ -116,6 +132,7 @@ private:
     std::function<void()> m_labelDialog;
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_topmost = false;
+    Settings m_settings;
 };
 
 } // namespace ui

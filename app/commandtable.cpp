@@ -19,6 +19,19 @@ using enum MenuRule;
 
 constexpr std::array kRows = {
     CommandRow{New, File, "&New\tCtrl + N", false, ctrl(Qt::Key_N), Always},
+    CommandRow{OpenProblem, File, "&Open Problem...\tCtrl + O", false, ctrl(Qt::Key_O), Always},
+    CommandRow{SaveProblemAs, File, "Save Problem &As...\tCtrl + Shift + S", false,
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S), Always},
+    // The entries' texts are the files' names, set when the menu opens.
+    CommandRow{RecentProblem1, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem2, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem3, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem4, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem5, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem6, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem7, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{RecentProblem8, RecentProblems, {}, false, kNone, RecentEntry},
+    CommandRow{ClearRecentProblems, RecentProblems, "&Clear", true, kNone, RecentList},
     CommandRow{CopyReport, File, "&Copy Report\tCtrl + R", true, ctrl(Qt::Key_R), NeedsDialog},
     CommandRow{SaveReport, File, "&Save Report...\tCtrl + S", false, ctrl(Qt::Key_S), NeedsDialog},
     CommandRow{PrintReport, File, "&Print Report...\tCtrl + P", true, ctrl(Qt::Key_P), NeedsDialog},
@@ -75,6 +88,11 @@ constexpr std::array<std::pair<MenuPopup, std::string_view>, 5> kPopups = {{
     {Help, "&Help"},
 }};
 
+constexpr std::array kSubmenus = {Submenu{RecentProblems, File, "&Recent Problems"}};
+
+constexpr std::array kRecent = {RecentProblem1, RecentProblem2, RecentProblem3, RecentProblem4,
+                                RecentProblem5, RecentProblem6, RecentProblem7, RecentProblem8};
+
 constexpr std::array<std::pair<Command, std::string_view>, 14> kFragments = {{
     {InsertH2O, "(H2O)"},
     {InsertOH, "(OH)"},
@@ -102,6 +120,25 @@ std::span<const CommandRow> commandTable()
 std::span<const std::pair<MenuPopup, std::string_view>> menuPopups()
 {
     return kPopups;
+}
+
+std::span<const Submenu> submenus()
+{
+    return kSubmenus;
+}
+
+int recentProblemIndex(Command command)
+{
+    for (std::size_t i = 0; i < kRecent.size(); ++i) {
+        if (kRecent[i] == command)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Command recentProblemCommand(int index)
+{
+    return kRecent.at(static_cast<std::size_t>(index));
 }
 
 bool acceleratorCommand(QKeyCombination key, Command* command)

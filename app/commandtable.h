@@ -11,7 +11,8 @@
 
 namespace ui {
 
-enum class MenuPopup { None, File, Edit, Insert, View, Help };
+// The popups of the menu bar, and RecentProblems, a submenu of File placed where its first row comes.
+enum class MenuPopup { None, File, Edit, Insert, View, Help, RecentProblems };
 
 enum class MenuRule {
     Always,
@@ -22,6 +23,8 @@ enum class MenuRule {
     CheckTopmost,
     CheckReportShown,
     CheckDatabaseShown,
+    RecentEntry, // shown while the recent list has that many entries, its text the file's
+    RecentList,  // enabled while the recent list is not empty
 };
 
 struct CommandRow {
@@ -39,6 +42,19 @@ std::span<const CommandRow> commandTable();
 
 // The popup titles in menu-bar order.
 std::span<const std::pair<MenuPopup, std::string_view>> menuPopups();
+
+// A submenu: the popup it sits in and its title.
+struct Submenu {
+    MenuPopup popup;
+    MenuPopup parent;
+    std::string_view title;
+};
+std::span<const Submenu> submenus();
+
+// The recent-list entry a command opens (0 for RecentProblem1), or -1 for any other command.
+int recentProblemIndex(Command command);
+// The command of a recent-list entry (0..7).
+Command recentProblemCommand(int index);
 
 // The command the accelerator table binds to that key, or nothing. Enter on the keypad counts as Enter.
 bool acceleratorCommand(QKeyCombination key, Command* command);

@@ -9,11 +9,13 @@
 #include "app/mainwindow.h"
 #include "app/quitwhenidle.h"
 #include "app/report/reportconnections.h"
+#include "app/settings.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
 #include "report/clock.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QLineEdit>
@@ -102,8 +104,8 @@ int main(int argc, char* argv[])
         return ui::runPrintLabel(argc, argv, early);
     }
     QApplication application(argc, argv);
-    // Qt has taken its own options out of argv; whatever is left is not the program's.
-    const auto request = form::readProgramArguments(programArguments(argc, argv));
+    // Qt has taken its own options out of argv; what is left is the program's: at most a problem file.
+    const form::ProgramRequest request = form::readProgramArguments(programArguments(argc, argv));
     if (request.action == form::ProgramAction::UsageError) {
         std::cerr << request.text;
         return 2;
@@ -113,17 +115,19 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Brevant");
     QGuiApplication::setDesktopFileName(config::kAppId);
+    ui::Settings::applyApplicationIdentity();
     QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
 
-    // The user's choices that outlive a session (the label dialog's, under "label/").
-    QSettings settings(QStringLiteral("Brevant"), QStringLiteral("Brevant"));
+    // The user's choices that outlive a session, in one file: the label dialog's under "label/" here, the
+    // router's (folders, recent problems, Always on Top) through ui::Settings.
+    QSettings settings(ui::Settings::userFile(), QSettings::IniFormat);
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
     // The database window lists the router's table, so it is made after the router and goes before it.
     std::unique_ptr<ui::DatabaseDialog> database;
     try {
         window = std::make_unique<ui::MainWindow>();
-        router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
+        router = std::make_unique<ui::CommandRouter>(*window, report::systemClock(), ui::Settings::userFile());
         ui::attachReportWindowOnFirstUse(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
         ui::attachLabelDialog(*router, *window, settings);
@@ -150,6 +154,10 @@ int main(int argc, char* argv[])
     database->setAttribute(Qt::WA_ShowWithoutActivating, false);
     window->activateWindow();
     window->inputLine()->setFocus(Qt::OtherFocusReason);
+    // A problem file given on the command line (or by the file manager) opens over the new problem; one that
+    // cannot be opened says so and leaves the new problem.
+    if (!request.problemFile.empty())
+        router->openProblemFile(QFile::decodeName(request.problemFile.c_str()));
     const int status = QApplication::exec();
     database.reset();
     router.reset();

@@ -83,6 +83,8 @@ void MainWindow::buildMenus()
     for (const CommandRow& row : commandTable()) {
         if (row.popup == MenuPopup::None)
             continue;
+        if (!m_popups.contains(row.popup))
+            addSubmenu(row.popup);
         QMenu* menu = m_popups.at(row.popup);
         if (row.separatorBefore)
             menu->addSeparator();
@@ -92,6 +94,21 @@ void MainWindow::buildMenus()
         const Command command = row.command;
         connect(action, &QAction::triggered, this, [this, command] { emit commandRequested(command); });
         m_actions.emplace_back(command, action);
+    }
+}
+
+void MainWindow::addSubmenu(MenuPopup which)
+{
+    // A submenu goes into its parent where its first row comes in the table's order.
+    for (const Submenu& submenu : submenus()) {
+        if (submenu.popup != which)
+            continue;
+        QMenu* menu = m_popups.at(submenu.parent)->addMenu(fromView(submenu.title));
+        QString name = fromView(submenu.title).remove('&').remove(' '); // "recentProblemsMenu"
+        name[0] = name[0].toLower();
+        menu->setObjectName(name + "Menu");
+        m_popups[which] = menu;
+        connect(menu, &QMenu::aboutToShow, this, [this, which] { emit popupAboutToShow(which); });
     }
 }
 

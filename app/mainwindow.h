@@ -53,6 +53,7 @@ protected:
 private:
     void buildForm(QWidget* form);
     void buildMenus();
+    void addSubmenu(MenuPopup which);
 
     std::map<form::Control, QWidget*> m_controls;
     std::map<MenuPopup, QMenu*> m_popups;

@@ -1,10 +1,10 @@
 #include "cli/compoundscommand.h"
 
 #include "cli/command.h"
-#include "cli/compoundjson.h"
 #include "cli/jsonformat.h"
 #include "data/compoundtable.h"
 #include "data/strings.h"
+#include "form/compoundjson.h"
 #include "text/cp1252.h"
 #include "text/format.h"
 
@@ -52,7 +52,7 @@ void listCompounds(const data::CompoundTable& table, bool json, std::ostream& ou
     if (json) {
         for (int i = 0; i < table.count(); ++i) {
             nlohmann::ordered_json object = formatObject("brevant-compound");
-            object.update(compoundToJson(table.row(i)));
+            object.update(form::compoundToJson(table.row(i)));
             out << object.dump() << '\n';
         }
         return;

@@ -3,14 +3,16 @@
 // version can refuse what it does not know. docs/schema/brevant.schema.json describes each format.
 #pragma once
 
+#include "form/problemfile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string_view>
 
 namespace cli {
 
-inline constexpr int kJsonVersion = 1;
-inline constexpr std::string_view kProblemFormat = "brevant-problem";
+// Every format brevant-calc writes shares the problem file's version.
+inline constexpr int kJsonVersion = form::kProblemVersion;
 
 // {"format": format, "version": 1}, to which the caller adds the object's own fields.
 inline nlohmann::ordered_json formatObject(std::string_view format)

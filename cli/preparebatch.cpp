@@ -3,7 +3,7 @@
 #include "calc/quantity.h"
 #include "cli/jsonformat.h"
 #include "cli/prepareoptions.h"
-#include "cli/preparestate.h"
+#include "form/problemfile.h"
 #include "report/reportfile.h"
 #include "text/cp1252.h"
 
@@ -140,7 +140,7 @@ void BatchRunner::runLine(int number, std::string_view line)
     if (missing != calc::Missing::Nothing)
         m_failed = true;
     if (m_settings.json) {
-        write(stateToJson(*controller, {number, savedAs}));
+        write(form::stateToJson(*controller, {number, savedAs}));
         return;
     }
     m_table.writeRow(*controller, number, savedAs);

@@ -6,7 +6,7 @@
 #include "cli/preparebatch.h"
 #include "cli/prepareoptions.h"
 #include "cli/prepareoutput.h"
-#include "cli/preparestate.h"
+#include "form/problemfile.h"
 #include "report/reportfile.h"
 #include "text/cp1252.h"
 
@@ -107,9 +107,7 @@ int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableF
 
     if (o.json) {
         // The folder of --save-dir comes as the user typed it, maybe not UTF-8; the JSON must stay valid.
-        std::cout << stateToJson(*controller, {0, savedAs})
-                         .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                  << '\n';
+        std::cout << form::problemFileText(*controller, {0, savedAs});
     } else if (table) {
         ResultTable writer(std::cout, *table, false, !o.saveDir.empty());
         writer.writeHeader();

@@ -1,17 +1,14 @@
 #include "cli/prepareoptions.h"
 
 #include "calc/quantity.h"
-#include "cli/preparestate.h"
 #include "cli/prepareunits.h"
 #include "form/formcontrols.h"
+#include "form/problemfile.h"
 #include "report/clock.h"
 #include "text/cp1252.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace cli {
 
@@ -207,32 +204,20 @@ void Preparer::run()
 // The whole state file as text; a directory, a FIFO or an unreadable file is bad input, not a crash.
 std::string readStateFile(const std::string& path)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status))
-        throw UsageError{"--state: cannot read '" + path + "': no such file"};
-    if (!std::filesystem::is_regular_file(status))
-        throw UsageError{"--state: cannot read '" + path + "': not a regular file"};
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad())
-        throw UsageError{"--state: cannot read '" + path + "'"};
-    return bytes.str();
+    std::string error;
+    std::optional<std::string> bytes = form::readWholeFile(path, error);
+    if (!bytes)
+        throw UsageError{"--state: " + error};
+    return std::move(*bytes);
 }
 
 // A purity or hydrate number no solid can have is bad input, like an unknown unit: the option is named.
-void refuseImpossibleInput(calc::Missing missing, const std::string* stateOrigin, const ProblemOptions& o)
+void refuseImpossibleInput(calc::Missing missing, const ProblemOptions& o)
 {
     if (missing == calc::Missing::Purity)
-        throw UsageError{
-            (stateOrigin ? *stateOrigin + "field problem.concentration[1]" : "--purity: '" + o.purity + "'") + ": " +
-            std::string(calc::kPurityRange)};
+        throw UsageError{"--purity: '" + o.purity + "': " + std::string(calc::kPurityRange)};
     if (missing == calc::Missing::Hydrate)
-        throw UsageError{(stateOrigin ? *stateOrigin + "field compound.hydrateTenths or problem.hydrateFormulaWeight"
-                                      : "--hydrate: '" + o.hydrate + "'") +
-                         ": " + std::string(calc::kHydrateRange)};
+        throw UsageError{"--hydrate: '" + o.hydrate + "': " + std::string(calc::kHydrateRange)};
 }
 
 } // namespace
@@ -286,12 +271,13 @@ std::unique_ptr<form::FormController> setUpFromState(const nlohmann::json& json,
                                                      const std::string& origin)
 {
     std::string error;
-    const auto loaded = stateFromJson(json, error);
+    const auto loaded = form::stateFromJson(json, error, "brevant-calc");
     if (!loaded)
         throw UsageError{origin + error};
     auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     controller->restore(loaded->compound, loaded->problem);
-    refuseImpossibleInput(controller->problem().missing, &origin, {});
+    if (const std::string impossible = form::impossibleStateInput(controller->problem().missing); !impossible.empty())
+        throw UsageError{origin + impossible};
     return controller;
 }
 
@@ -309,7 +295,7 @@ std::unique_ptr<form::FormController> setUpProblem(const ProblemOptions& o, cons
         throw UsageError{"give the solute with exactly one of --formula and --compound (or a --state file)"};
     auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     Preparer(o, *controller).run();
-    refuseImpossibleInput(controller->problem().missing, nullptr, o);
+    refuseImpossibleInput(controller->problem().missing, o);
     return controller;
 }
 

@@ -10,11 +10,14 @@ namespace {
 
 std::string helpText()
 {
-    return "Usage: brevant [--help] [--version] [--exit-when-idle] [Qt options]\n"
+    return "Usage: brevant [--help] [--version] [--exit-when-idle] [Qt options] [PROBLEM.brevant.json]\n"
            "       brevant [Qt options] --print-label PROBLEM AND LABEL OPTIONS --pdf FILE\n"
            "\n"
            "Brevant tells you how to prepare a laboratory solution: the mass to weigh or the volumes to\n"
            "measure, the approximate volume of water, and a laboratory report.\n"
+           "\n"
+           "A problem file, saved with File > Save Problem As... or written by brevant-calc prepare --json,\n"
+           "is opened at start.\n"
            "\n"
            "Options:\n"
            "  -h, --help     Print this help and exit\n"
@@ -51,14 +54,23 @@ ProgramRequest readProgramArguments(const std::vector<std::string>& arguments)
         label.argumentsBeforeLabel = own.size();
         return label;
     }
-    ProgramRequest run;
+    ProgramRequest request;
+    bool optionsEnd = false;
     for (const auto& argument : own) {
-        if (argument == "--exit-when-idle")
-            run.exitWhenIdle = true;
-        else
+        if (!optionsEnd && argument == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && argument == "--exit-when-idle") {
+            request.exitWhenIdle = true;
+        } else if (!optionsEnd && argument.size() > 1 && argument.front() == '-') {
             return {ProgramAction::UsageError, "brevant: unknown argument '" + argument + "' (see brevant --help)\n"};
+        } else if (!request.problemFile.empty() || argument.empty()) {
+            return {ProgramAction::UsageError,
+                    "brevant: unexpected argument '" + argument + "': one problem file at most (see brevant --help)\n"};
+        } else {
+            request.problemFile = argument;
+        }
     }
-    return run;
+    return request;
 }
 
 } // namespace form

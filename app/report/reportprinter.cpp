@@ -44,7 +44,8 @@ bool writeReport(QWidget* owner, const QString& path, const std::string& report)
     return result.saved;
 }
 
-bool saveReport(QWidget* owner, const std::string& report, const std::string& proposedName)
+bool saveReport(QWidget* owner, const std::string& report, const std::string& proposedName, const QString& folder,
+                QString* savedPath)
 {
     QFileDialog dialog(owner, QStringLiteral("Save Report"));
     dialog.setObjectName("saveReportDialog");
@@ -52,11 +53,17 @@ bool saveReport(QWidget* owner, const std::string& report, const std::string& pr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : folder);
     dialog.selectFile(toQString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    return writeReport(owner, dialog.selectedFiles().constFirst(), report);
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!writeReport(owner, path, report))
+        return false;
+    if (savedPath != nullptr)
+        *savedPath = path;
+    return true;
 }
 
 report::PrintGeometry printGeometry(QPrinter& printer)

@@ -18,11 +18,12 @@ class QWidget;
 namespace ui {
 
 // Asks for a file with the save dialog, proposing `proposedName` (report::defaultFileName, Windows-1252)
-// with ".txt", and writes the report there byte for byte. A cancelled dialog does nothing; a failed write
-// shows a message box saying what failed and where, and leaves any file already there as it was. True when
-// the report was saved.
-bool saveReport(QWidget* owner, const std::string& report, const std::string& proposedName);
-// The write behind saveReport, with its message box on failure.
+// with ".txt" in `folder` (empty: the documents folder), and writes the report there byte for byte. A
+// cancelled dialog does nothing; a failed write shows a message box saying what failed and where, and leaves
+// any file already there as it was. True when the report was saved, its path then in `savedPath` if given.
+bool saveReport(QWidget* owner, const std::string& report, const std::string& proposedName, const QString& folder = {},
+                QString* savedPath = nullptr);
+// The write behind saveReport (and behind saving a problem), with its message box on failure.
 bool writeReport(QWidget* owner, const QString& path, const std::string& report);
 
 // Asks for a printer, copies and a page range with the print dialog and prints the report. A cancelled

@@ -17,9 +17,10 @@ struct Case {
     ProgramAction action;
     std::string text; // expected text; "<help>" for the help text
     bool exitWhenIdle = false;
+    std::string problemFile = {};
 };
 
-TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleAndRefusesTheRest)
+TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleOneProblemFileAndRefusesTheRest)
 {
     const std::string version = std::string("brevant ") + config::kVersion + "\n";
     const Case cases[] = {
@@ -35,12 +36,29 @@ TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleAndRefusesTheRest)
          {"--frobnicate"},
          ProgramAction::UsageError,
          "brevant: unknown argument '--frobnicate' (see brevant --help)\n"},
-        {"a file name",
+        {"a problem file", {"NaCl.brevant.json"}, ProgramAction::Run, "", false, "NaCl.brevant.json"},
+        {"a file after a Qt option",
+         {"-platform", "xcb", "p.json"},
+         ProgramAction::UsageError,
+         "brevant: unknown argument '-platform' (see brevant --help)\n"},
+        {"a file beside an unknown option",
          {"report.txt", "--x"},
          ProgramAction::UsageError,
-         "brevant: unknown argument 'report.txt' (see brevant --help)\n"},
+         "brevant: unknown argument '--x' (see brevant --help)\n"},
+        {"two files",
+         {"a.brevant.json", "b.brevant.json"},
+         ProgramAction::UsageError,
+         "brevant: unexpected argument 'b.brevant.json': one problem file at most (see brevant --help)\n"},
+        {"a name starting with a dash after --", {"--", "-x.json"}, ProgramAction::Run, "", false, "-x.json"},
+        {"help after --", {"--", "--help"}, ProgramAction::PrintHelp, "<help>"},
         {"exit when idle", {"--exit-when-idle"}, ProgramAction::Run, "", true},
         {"exit when idle twice", {"--exit-when-idle", "--exit-when-idle"}, ProgramAction::Run, "", true},
+        {"exit when idle with a file",
+         {"p.brevant.json", "--exit-when-idle"},
+         ProgramAction::Run,
+         "",
+         true,
+         "p.brevant.json"},
         {"help beside exit when idle", {"--exit-when-idle", "--help"}, ProgramAction::PrintHelp, "<help>"},
         {"a stray argument after exit when idle",
          {"--exit-when-idle", "--exit-when"},
@@ -64,6 +82,7 @@ TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleAndRefusesTheRest)
         } else {
             EXPECT_EQ(request.text, c.text);
         }
+        EXPECT_EQ(request.problemFile, c.problemFile);
     }
 }
 

@@ -18,6 +18,9 @@ private slots:
         QTest::newRow("Ctrl+A") << ctrl(Qt::Key_A) << Command::SelectAll;
         QTest::newRow("Ctrl+N") << ctrl(Qt::Key_N) << Command::New;
         QTest::newRow("Ctrl+L") << ctrl(Qt::Key_L) << Command::PrintLabel;
+        QTest::newRow("Ctrl+O") << ctrl(Qt::Key_O) << Command::OpenProblem;
+        QTest::newRow("Ctrl+Shift+S") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)
+                                      << Command::SaveProblemAs;
         QTest::newRow("Ctrl+P") << ctrl(Qt::Key_P) << Command::PrintReport;
         QTest::newRow("Ctrl+R") << ctrl(Qt::Key_R) << Command::CopyReport;
         QTest::newRow("Ctrl+S") << ctrl(Qt::Key_S) << Command::SaveReport;

@@ -12,6 +12,7 @@ set(expected
     usr/bin/brevant
     usr/bin/brevant-calc
     usr/share/applications/${APP_ID}.desktop
+    usr/share/mime/packages/${APP_ID}.xml
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/brevant/help/brevant_help/introduction.html

@@ -1,4 +1,5 @@
-// JSON form of a compound record for the command-line tool: every field under its own name, texts in UTF-8.
+// JSON form of a compound record, for brevant-calc and problem files: every field under its own name, texts
+// in UTF-8.
 #pragma once
 
 #include "calc/solutionproblem.h"
@@ -6,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace cli {
+namespace form {
 
 // A row of the table: taken as it is supplied, made up with water.
 nlohmann::ordered_json compoundToJson(const data::CompoundRecord& record);
@@ -15,4 +16,4 @@ nlohmann::ordered_json compoundToJson(const data::CompoundRecord& record);
 nlohmann::ordered_json compoundToJson(const data::CompoundRecord& record, calc::SourceKind source,
                                       calc::DiluentKind diluent);
 
-} // namespace cli
+} // namespace form

@@ -1,21 +1,23 @@
-#include "cli/preparestate.h"
+#include "form/problemfile.h"
 
 #include "calc/quantity.h"
-#include "cli/compoundjson.h"
-#include "cli/jsonformat.h"
-#include "cli/prepareunits.h"
 #include "data/units.h"
+#include "form/compoundjson.h"
+#include "form/unitspelling.h"
 #include "report/reportcomposer.h"
 #include "text/cp1252.h"
+#include "text/format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
-namespace cli {
+namespace form {
 
 namespace {
 
-using form::Control;
 using nlohmann::json;
 
 // Reads one field; a missing or mistyped field is reported by its path.
@@ -156,7 +158,7 @@ void checkUnitName(const json& object, const char* key, data::UnitKind kind, int
 
 // Files written before the format had a name and a version load as they are; anything that names another
 // format or a version this program does not know is refused rather than misread.
-void checkFormat(const json& state, std::string& error)
+void checkFormat(const json& state, std::string& error, std::string_view program)
 {
     if (state.contains("format")) {
         const json& format = state.at("format");
@@ -167,9 +169,9 @@ void checkFormat(const json& state, std::string& error)
     }
     if (error.empty() && state.contains("version")) {
         const json& version = state.at("version");
-        if (!version.is_number_integer() || version.get<std::int64_t>() != kJsonVersion)
-            error = "version " + version.dump() + " of " + std::string(kProblemFormat) +
-                    " is unknown to this brevant-calc (it reads version " + std::to_string(kJsonVersion) + ")";
+        if (!version.is_number_integer() || version.get<std::int64_t>() != kProblemVersion)
+            error = "version " + version.dump() + " of " + std::string(kProblemFormat) + " is unknown to this " +
+                    std::string(program) + " (it reads version " + std::to_string(kProblemVersion) + ")";
     }
 }
 
@@ -181,7 +183,7 @@ std::int32_t lastIndex(const std::array<data::UnitEntry, N>&)
 
 } // namespace
 
-nlohmann::ordered_json stateToJson(form::FormController& controller, const StateExtras& extras)
+nlohmann::ordered_json stateToJson(FormController& controller, const StateExtras& extras)
 {
     using data::UnitKind;
     const calc::SolutionProblem& p = controller.problem();
@@ -211,7 +213,7 @@ nlohmann::ordered_json stateToJson(form::FormController& controller, const State
     problem["temperatureC"] = p.temperatureC;
     problem["waterDensityStd"] = p.waterDensityStd;
 
-    const form::FormState& form = controller.state();
+    const FormState& form = controller.state();
     nlohmann::ordered_json results;
     results["first"] = text::toUtf8(form[Control::Volume1].text);
     results["second"] = text::toUtf8(form[Control::Volume2].text);
@@ -254,7 +256,9 @@ nlohmann::ordered_json stateToJson(form::FormController& controller, const State
     for (const std::string& warning : controller.warnings())
         warnings.push_back(text::toUtf8(warning));
 
-    nlohmann::ordered_json state = formatObject(kProblemFormat);
+    nlohmann::ordered_json state;
+    state["format"] = kProblemFormat;
+    state["version"] = kProblemVersion;
     if (extras.line > 0)
         state["line"] = extras.line;
     state["compound"] = compoundToJson(controller.compound(), p.source, p.diluent);
@@ -267,14 +271,14 @@ nlohmann::ordered_json stateToJson(form::FormController& controller, const State
     return state;
 }
 
-std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string& error)
+std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string& error, std::string_view program)
 {
     error.clear();
     if (!json.is_object()) {
         error = "the state is not a JSON object";
         return std::nullopt;
     }
-    checkFormat(json, error);
+    checkFormat(json, error, program);
     if (!error.empty())
         return std::nullopt;
     LoadedState state;
@@ -361,4 +365,87 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
     return state;
 }
 
-} // namespace cli
+std::string problemFileText(FormController& controller, const StateExtras& extras)
+{
+    return stateToJson(controller, extras).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+std::string impossibleStateInput(calc::Missing missing)
+{
+    if (missing == calc::Missing::Purity)
+        return "field problem.concentration[1]: " + std::string(calc::kPurityRange);
+    if (missing == calc::Missing::Hydrate)
+        return "field compound.hydrateTenths or problem.hydrateFormulaWeight: " + std::string(calc::kHydrateRange);
+    return {};
+}
+
+std::string checkTableCompound(const data::CompoundRecord& compound, const data::CompoundTable& table)
+{
+    if (compound.formulaWeight == 0)
+        return {};
+    // A compound still to be chosen among candidates keeps its row less the row count.
+    const int row = compound.tableIndex < 0 ? compound.tableIndex + table.count() : compound.tableIndex;
+    if (row >= 0 && row < table.count() && table.row(row).formulaWeight == compound.formulaWeight)
+        return {};
+    return "the compound " + quoted(text::toUtf8(compound.name.view())) + " (" +
+           quoted(text::toUtf8(compound.formula.view())) + ", key " +
+           text::toUtf8(text::format("%.3f", compound.formulaWeight)) + ") is not in the table of compounds";
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string& error)
+{
+    const std::string shown = path.string();
+    std::error_code failure;
+    const auto status = std::filesystem::status(path, failure);
+    if (failure || !std::filesystem::exists(status)) {
+        error = "cannot read '" + shown + "': no such file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "cannot read '" + shown + "': not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "cannot read '" + shown + "'";
+        return std::nullopt;
+    }
+    return bytes.str();
+}
+
+std::optional<LoadedState> readProblem(std::string_view bytes, std::string& error, std::string_view program)
+{
+    error.clear();
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        error = "the file is empty";
+        return std::nullopt;
+    }
+    json parsed;
+    try {
+        parsed = json::parse(bytes);
+    } catch (const json::parse_error& failure) {
+        const std::size_t at = std::min(failure.byte > 0 ? failure.byte - 1 : 0, bytes.size());
+        const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+        error = "not valid JSON (line " + std::to_string(line) + ")";
+        return std::nullopt;
+    }
+    auto loaded = stateFromJson(parsed, error, program);
+    if (!loaded)
+        return std::nullopt;
+    const data::CompoundTable table;
+    error = checkTableCompound(loaded->compound, table);
+    if (!error.empty())
+        return std::nullopt;
+    // Only a restored problem shows whether its numbers are ones a form can hold.
+    FormController scratch(report::fixedClock(std::tm{}));
+    scratch.restore(loaded->compound, loaded->problem);
+    error = impossibleStateInput(scratch.problem().missing);
+    if (!error.empty())
+        return std::nullopt;
+    return loaded;
+}
+
+} // namespace form

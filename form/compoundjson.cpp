@@ -1,8 +1,8 @@
-#include "cli/compoundjson.h"
+#include "form/compoundjson.h"
 
 #include "text/cp1252.h"
 
-namespace cli {
+namespace form {
 
 nlohmann::ordered_json compoundToJson(const data::CompoundRecord& record)
 {
@@ -33,4 +33,4 @@ nlohmann::ordered_json compoundToJson(const data::CompoundRecord& r, calc::Sourc
     return j;
 }
 
-} // namespace cli
+} // namespace form
