@@ -269,6 +269,7 @@ void addProblemOptions(CLI::App& parser, ProblemOptions& o)
     parser.add_option("--result-volume-unit", o.resultVolumeUnit, "Unit of the result volumes, e.g. L");
     parser.add_option("--state", o.stateFile, "Load a state written by --json instead of the options above");
     parser.add_option("--save", o.saveFile, "Save the report as the desktop program does (Windows-1252, CR LF)");
+    addAsPreparedOptions(parser, o.asPrepared);
 }
 
 std::tm reportTime()
@@ -292,6 +293,12 @@ std::unique_ptr<form::FormController> setUpFromState(const nlohmann::json& json,
     auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     controller->restore(loaded->compound, loaded->problem);
     refuseImpossibleInput(controller->problem().missing, &origin, {});
+    if (loaded->asPrepared) {
+        controller->setAsPrepared(*loaded->asPrepared);
+        if (controller->asPrepared().status == calc::AsPreparedStatus::InvalidAmount)
+            throw UsageError{origin + "field asPrepared.actual: a volume of the first solution above the final "
+                                      "volume cannot have been used"};
+    }
     return controller;
 }
 
@@ -303,13 +310,18 @@ std::unique_ptr<form::FormController> setUpProblem(const ProblemOptions& o, cons
         const nlohmann::json json = nlohmann::json::parse(readStateFile(o.stateFile), nullptr, false);
         if (json.is_discarded())
             throw UsageError{"--state: '" + o.stateFile + "' is not valid JSON"};
-        return setUpFromState(json, when, "--state: ");
+        auto controller = setUpFromState(json, when, "--state: ");
+        if (o.asPrepared.any())
+            applyAsPrepared(o.asPrepared, *controller);
+        return controller;
     }
     if (o.formula.empty() == o.compound.empty())
         throw UsageError{"give the solute with exactly one of --formula and --compound (or a --state file)"};
     auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     Preparer(o, *controller).run();
     refuseImpossibleInput(controller->problem().missing, nullptr, o);
+    if (o.asPrepared.any())
+        applyAsPrepared(o.asPrepared, *controller);
     return controller;
 }
 

@@ -23,6 +23,7 @@ nlohmann::ordered_json stateToJson(form::FormController& controller, const State
 struct LoadedState {
     data::CompoundRecord compound;
     calc::SolutionProblem problem;
+    std::optional<calc::AsPreparedInput> asPrepared; // the state's "asPrepared" record, when it has one
 };
 
 // Reads the "compound" and "problem" objects of such a state; a "format" or "version" other than this
