@@ -61,6 +61,8 @@ public:
     using ShowCompanion = std::function<void()>;
     void setReportWindow(QWidget* window, ShowCompanion show = {});
     void setDatabaseWindow(QWidget* window, ShowCompanion show = {});
+    // The Prepared Solution window: shown beside the main window in its own size, beside the other companions.
+    void setPreparedWindow(QWidget* window);
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
     // Shows what a dialog's use of the controller changed (the form, the report, the focus).
@@ -83,6 +85,7 @@ signals:
     void databaseRestore();             // list the whole table again
     void databaseSelectRow(int position);
     void companionFocusRequested(form::Control control); // the report's Hide button, the database's name list
+    void formApplied(); // the form shows the controller's state anew: the Prepared Solution window follows
 
 private:
     void handle(const form::Effects& effects);
@@ -94,6 +97,7 @@ private:
     void alwaysOnTop();
     void openHelp();
     void showAbout();
+    void togglePrepared();
 
     MainWindow& m_window;
     form::FormController m_controller;
@@ -102,6 +106,7 @@ private:
     QPointer<QWidget> m_lastFocus; // the control Edit commands act on, whichever window it is in
     QPointer<QWidget> m_reportWindow;
     QPointer<QWidget> m_databaseWindow;
+    QPointer<QWidget> m_preparedWindow;
     ShowCompanion m_showReport;
     ShowCompanion m_showDatabase;
     std::function<void()> m_molarMassDialog;

@@ -22,6 +22,7 @@ enum class MenuRule {
     CheckTopmost,
     CheckReportShown,
     CheckDatabaseShown,
+    CheckPreparedShown,
 };
 
 struct CommandRow {

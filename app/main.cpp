@@ -5,6 +5,7 @@
 #include "app/database/databasedialog.h"
 #include "app/database/databaselink.h"
 #include "app/mainwindow.h"
+#include "app/prepared/preparedlink.h"
 #include "app/report/reportconnections.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
         router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
         ui::attachReportWindow(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
+        ui::attachPreparedWindow(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
         ui::linkDatabaseDialog(*database, *router, *window);
     } catch (const std::bad_alloc&) {
