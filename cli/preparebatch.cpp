@@ -35,6 +35,7 @@ ProblemOptions parseOptionLine(std::string_view line)
     CLI::App parser;
     parser.set_help_flag();
     addProblemOptions(parser, options);
+    addAsPreparedOptions(parser, options.asPrepared);
     std::reverse(words->begin(), words->end());
     try {
         parser.parse(*words);

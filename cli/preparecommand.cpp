@@ -152,6 +152,7 @@ Command addPrepareCommand(CLI::App& app)
                    "\"% w/v\" is grams per 100 mL. brevant-calc units lists every unit and its spellings.\n");
     auto o = std::make_shared<PrepareOptions>();
     addProblemOptions(*parser, o->problem);
+    addAsPreparedOptions(*parser, o->problem.asPrepared);
     parser->add_flag("--json", o->json, "Print the whole state as JSON instead (with --batch: one object per line)");
     parser->add_option("--format", o->format,
                        "Print a table instead: tsv or csv, a header and one row per problem (formula, compound, "

@@ -269,7 +269,6 @@ void addProblemOptions(CLI::App& parser, ProblemOptions& o)
     parser.add_option("--result-volume-unit", o.resultVolumeUnit, "Unit of the result volumes, e.g. L");
     parser.add_option("--state", o.stateFile, "Load a state written by --json instead of the options above");
     parser.add_option("--save", o.saveFile, "Save the report as the desktop program does (Windows-1252, CR LF)");
-    addAsPreparedOptions(parser, o.asPrepared);
 }
 
 std::tm reportTime()

@@ -38,8 +38,8 @@ struct UsageError {
     std::string message;
 };
 
-// Registers the problem options (and the as-prepared ones) on a parser: the prepare command's own, or the one that
-// reads a batch line.
+// Registers the problem options on a parser: the prepare command's own, the one that reads a batch line, or
+// another command's that sets up a problem (prepare and its batch lines add addAsPreparedOptions).
 void addProblemOptions(CLI::App& parser, ProblemOptions& options);
 
 // The report's date: SOURCE_DATE_EPOCH as UTC when set, else the local time now. Throws UsageError for a
