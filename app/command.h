@@ -57,6 +57,7 @@ enum class Command {
     AlwaysOnTop = 2303,
     ShowReport = 2305,
     ShowDatabase = 2306,
+    ShowPrepared = 2310, // the Prepared Solution window (2310-2319 are the solution as prepared's)
 
     About = 2402,
     OnlineHelp = 2403,

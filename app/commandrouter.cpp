@@ -160,6 +160,9 @@ int CommandRouter::run(Command command)
     case ShowDatabase:
         handle(m_controller.toggleDatabase());
         break;
+    case ShowPrepared:
+        togglePrepared();
+        break;
     case About:
         showAbout();
         break;
@@ -203,6 +206,8 @@ bool CommandRouter::available(Command command) const
         return !m_databaseWindow.isNull();
     case Abbreviations:
         return static_cast<bool>(m_molarMassDialog);
+    case ShowPrepared:
+        return !m_preparedWindow.isNull();
     case PrintLabel:
         return static_cast<bool>(m_labelDialog);
     case RecentProblem1:
@@ -258,6 +263,10 @@ void CommandRouter::refreshStates()
         case MenuRule::RecentEntry:
         case MenuRule::RecentList:
             break;
+        case MenuRule::CheckPreparedShown:
+            checkable = true;
+            checked = m_preparedWindow && m_preparedWindow->isVisible();
+            break;
         }
         for (QAction* action : m_window.actions(row.command)) {
             action->setEnabled(enabled);
@@ -284,7 +293,7 @@ void CommandRouter::refreshButtons()
 void CommandRouter::shutDown()
 {
     // The companion windows go with the main window, and the program ends with status 0.
-    for (QWidget* companion : {m_reportWindow.data(), m_databaseWindow.data()}) {
+    for (QWidget* companion : {m_reportWindow.data(), m_databaseWindow.data(), m_preparedWindow.data()}) {
         if (companion != nullptr)
             companion->close();
     }
@@ -335,6 +344,33 @@ bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void CommandRouter::setPreparedWindow(QWidget* window)
+{
+    m_preparedWindow = window;
+    refreshStates();
+}
+
+void CommandRouter::togglePrepared()
+{
+    QWidget* window = m_preparedWindow.data();
+    if (window->isVisible()) {
+        window->hide();
+        return;
+    }
+    const QRect frame = m_window.frameGeometry();
+    const QScreen* screen = m_window.screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : frame.adjusted(0, 0, 2 * frame.width(), 0);
+    const QSize size = window->size().expandedTo(window->minimumSizeHint());
+    const form::ScreenRect placed =
+        form::placeCompanion({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+                             {area.x(), area.y(), area.width(), area.height()}, kCompanionGap);
+    window->setGeometry(QRect(QPoint(placed.x, placed.y) + (m_window.geometry().topLeft() - frame.topLeft()), size));
+    window->show();
+    emit formApplied(); // it shows the current problem from now on
+    window->raise();
+    window->activateWindow();
+}
+
 void CommandRouter::setMolarMassDialog(std::function<void()> exec)
 {
     m_molarMassDialog = std::move(exec);
@@ -352,6 +388,7 @@ void CommandRouter::handle(const form::Effects& effects)
     m_binding->applyState();
     refreshButtons();
     syncCompanions();
+    emit formApplied();
     if (effects.reportCleared)
         emit reportCleared();
     if (effects.reportChanged)

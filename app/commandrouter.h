@@ -75,6 +75,8 @@ public:
     // commands count it as there from now on.
     void setReportWindowMaker(std::function<void()> make);
     void setDatabaseWindow(QWidget* window, ShowCompanion show = {});
+    // The Prepared Solution window: shown beside the main window in its own size, beside the other companions.
+    void setPreparedWindow(QWidget* window);
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
     // The bottle label dialog: runs it modally over the main window.
@@ -99,6 +101,7 @@ signals:
     void databaseRestore();             // list the whole table again
     void databaseSelectRow(int position);
     void companionFocusRequested(form::Control control); // the report's Hide button, the database's name list
+    void formApplied(); // the form shows the controller's state anew: the Prepared Solution window follows
 
 private:
     void handle(const form::Effects& effects);
@@ -115,6 +118,7 @@ private:
     void saveReportFile();
     void openRecentProblem(Command command);
     void refreshRecentProblems();
+    void togglePrepared();
     // The report window, made now if it is made on first use; nullptr while there is none.
     QWidget* reportWindow();
 
@@ -125,6 +129,7 @@ private:
     QPointer<QWidget> m_lastFocus; // the control Edit commands act on, whichever window it is in
     QPointer<QWidget> m_reportWindow;
     QPointer<QWidget> m_databaseWindow;
+    QPointer<QWidget> m_preparedWindow;
     ShowCompanion m_showReport;
     std::function<void()> m_makeReportWindow;
     ShowCompanion m_showDatabase;

@@ -75,6 +75,9 @@ bool CommandRouter::openProblemFile(const QString& path)
     // A list of candidates left from the problem before belongs to it.
     effects.restoreDatabaseList = true;
     handle(effects);
+    // Restoring a solute drops any recorded amount, so the file's record comes after it.
+    if (loaded->asPrepared)
+        handle(m_controller.setAsPrepared(*loaded->asPrepared));
     m_settings.addRecentProblem(path);
     m_settings.setProblemFolder(QFileInfo(path).absolutePath());
     refreshStates();

@@ -68,6 +68,8 @@ constexpr std::array kRows = {
     CommandRow{Abbreviations, View, "View/Change MW...\tF8", false, QKeyCombination(Qt::Key_F8), NeedsDialog},
     CommandRow{ShowDatabase, View, "Show &Database...\tF9", false, QKeyCombination(Qt::Key_F9), CheckDatabaseShown},
     CommandRow{ShowReport, View, "Show Lab &Report...\tF10", false, QKeyCombination(Qt::Key_F10), CheckReportShown},
+    // No key of its own: F12 is bound to nothing on purpose, and the menu's mnemonic reaches it.
+    CommandRow{ShowPrepared, View, "Show &Prepared Solution...", false, kNone, CheckPreparedShown},
     CommandRow{AlwaysOnTop, View, "Always on &Top\tF11", true, QKeyCombination(Qt::Key_F11), CheckTopmost},
 
     CommandRow{OnlineHelp, Help, "Online &Help\tF1", false, QKeyCombination(Qt::Key_F1), Always},

@@ -25,6 +25,7 @@ enum class MenuRule {
     CheckDatabaseShown,
     RecentEntry, // shown while the recent list has that many entries, its text the file's
     RecentList,  // enabled while the recent list is not empty
+    CheckPreparedShown,
 };
 
 struct CommandRow {

@@ -7,6 +7,7 @@
 #include "app/label/labellink.h"
 #include "app/label/printlabelmode.h"
 #include "app/mainwindow.h"
+#include "app/prepared/preparedlink.h"
 #include "app/quitwhenidle.h"
 #include "app/report/reportconnections.h"
 #include "app/settings.h"
@@ -131,6 +132,7 @@ int main(int argc, char* argv[])
         ui::attachReportWindowOnFirstUse(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
         ui::attachLabelDialog(*router, *window, settings);
+        ui::attachPreparedWindow(*router, *window);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
         ui::linkDatabaseDialog(*database, *router, *window);
     } catch (const std::bad_alloc&) {

@@ -122,10 +122,20 @@ _brevant_calc()
             return
             ;;
         --format) _brevant_calc_reply "$word" < <(printf '%s\n' tsv csv); return ;;
+        --flask-class | --device-class) _brevant_calc_reply "$word" < <(printf '%s\n' A B); return ;;
+        --flask-standard) _brevant_calc_reply "$word" < <(printf '%s\n' iso us); return ;;
+        --device)
+            _brevant_calc_reply "$word" < <(printf '%s\n' one-mark-pipette graduated-pipette graduated-cylinder \
+                burette piston-pipette)
+            return
+            ;;
+        --temperature-range | --purity-tolerance | --stock-tolerance | --second-tolerance) COMPREPLY=(); return ;;
         --formula | --mw | --name | --hydrate) COMPREPLY=(); return ;;
         --mass-unit) _brevant_calc_reply "$word" < <(_brevant_calc_units "$program" mass); return ;;
         --result-volume-unit) _brevant_calc_reply "$word" < <(_brevant_calc_units "$program" volume); return ;;
-        --volume) kind=volume ;;
+        --volume | --flask-tolerance | --device-nominal | --device-tolerance) kind=volume ;;
+        --readability | --balance-error | --repeatability) kind=mass ;;
+        --actual) kind=actual ;;
         --conc | --c1 | --c2) kind=concentration ;;
         --purity) kind=purity ;;
         --density0 | --density1 | --density2) kind=density ;;
@@ -138,7 +148,11 @@ _brevant_calc()
             [[ $number == *[0-9]* ]] || { COMPREPLY=(); return; }
             local rest=${word#"$number"} separator=' '
             [[ -n $rest && $rest != ' '* ]] && separator=
-            _brevant_calc_reply "$word" < <(_brevant_calc_units "$program" "$kind" | sed "s|^|$number$separator|")
+            # The amount used is a mass or a volume, as the problem's source says.
+            local kinds=$kind
+            [[ $kind == actual ]] && kinds='mass volume'
+            _brevant_calc_reply "$word" < <(for k in $kinds; do _brevant_calc_units "$program" "$k"; done |
+                sed "s|^|$number$separator|")
             return
         fi
     fi
@@ -148,7 +162,9 @@ _brevant_calc()
         [[ $command != label ]] && options+=' --json'
         [[ $command == prepare ]] && options+=' --formula --compound --mw --name --source --diluent --volume --conc
             --purity --c1 --c2 --density0 --density1 --density2 --temperature --hydrate --mass-unit
-            --result-volume-unit --state --save --format --batch --save-dir'
+            --result-volume-unit --state --save --format --batch --save-dir --actual --readability --balance-error
+            --repeatability --flask-class --flask-standard --flask-tolerance --device --device-class --device-nominal
+            --device-tolerance --temperature-range --purity-tolerance --stock-tolerance --second-tolerance'
         [[ $command == label ]] && options+=' --formula --compound --mw --name --source --diluent --volume --conc
             --purity --c1 --c2 --density0 --density1 --density2 --temperature --hydrate --mass-unit
             --result-volume-unit --state --save --format --sheet --first --copies --preparer --use-within --note

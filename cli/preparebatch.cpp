@@ -2,6 +2,7 @@
 
 #include "calc/quantity.h"
 #include "cli/jsonformat.h"
+#include "cli/prepareasprepared.h"
 #include "cli/prepareoptions.h"
 #include "form/problemfile.h"
 #include "report/reportfile.h"
@@ -34,6 +35,7 @@ ProblemOptions parseOptionLine(std::string_view line)
     CLI::App parser;
     parser.set_help_flag();
     addProblemOptions(parser, options);
+    addAsPreparedOptions(parser, options.asPrepared);
     std::reverse(words->begin(), words->end());
     try {
         parser.parse(*words);
@@ -137,7 +139,8 @@ void BatchRunner::runLine(int number, std::string_view line)
     }
 
     const calc::Missing missing = controller->problem().missing;
-    if (missing != calc::Missing::Nothing)
+    const std::string notPrepared = asPreparedFailure(*controller);
+    if (missing != calc::Missing::Nothing || !notPrepared.empty())
         m_failed = true;
     if (m_settings.json) {
         write(form::stateToJson(*controller, {number, savedAs}));
@@ -149,6 +152,10 @@ void BatchRunner::runLine(int number, std::string_view line)
         m_err << prefix << "warning: " << text::toUtf8(warning) << '\n';
     if (missing != calc::Missing::Nothing)
         m_err << prefix << text::toUtf8(calc::missingText(missing)) << optionFor(missing) << '\n';
+    for (const std::string& warning : asPreparedWarnings(*controller))
+        m_err << prefix << "warning: " << warning << '\n';
+    if (!notPrepared.empty())
+        m_err << prefix << notPrepared << '\n';
 }
 
 } // namespace

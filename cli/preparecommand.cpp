@@ -3,6 +3,7 @@
 // with --batch, one problem per line of a file or of standard input.
 #include "calc/quantity.h"
 #include "cli/command.h"
+#include "cli/prepareasprepared.h"
 #include "cli/preparebatch.h"
 #include "cli/prepareoptions.h"
 #include "cli/prepareoutput.h"
@@ -48,7 +49,7 @@ void requireFolder(const std::string& folder)
 
 int runBatchCommand(const PrepareOptions& o, const std::tm& when, std::optional<TableFormat> table)
 {
-    if (o.problem.setsUpProblem() || !o.problem.stateFile.empty())
+    if (o.problem.setsUpProblem() || !o.problem.stateFile.empty() || o.problem.asPrepared.any())
         throw UsageError{"--batch: the problems come from the batch's lines; give --formula, --state and the "
                          "others there"};
     if (!o.problem.saveFile.empty())
@@ -104,6 +105,11 @@ int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableF
     const calc::Missing missing = controller->problem().missing;
     if (missing != calc::Missing::Nothing)
         std::cerr << "brevant-calc: " << text::toUtf8(calc::missingText(missing)) << optionFor(missing) << '\n';
+    for (const std::string& warning : asPreparedWarnings(*controller))
+        std::cerr << "brevant-calc: warning: " << warning << '\n';
+    const std::string notPrepared = asPreparedFailure(*controller);
+    if (!notPrepared.empty())
+        std::cerr << "brevant-calc: " << notPrepared << '\n';
 
     if (o.json) {
         // The folder of --save-dir comes as the user typed it, maybe not UTF-8; the JSON must stay valid.
@@ -116,7 +122,7 @@ int runSingle(const PrepareOptions& o, const std::tm& when, std::optional<TableF
         writeResultsAndReport(*controller, std::cout);
     }
     std::cout.flush();
-    return std::cout && missing == calc::Missing::Nothing ? 0 : 1;
+    return std::cout && missing == calc::Missing::Nothing && notPrepared.empty() ? 0 : 1;
 }
 
 int runPrepare(const PrepareOptions& o)
@@ -144,6 +150,7 @@ Command addPrepareCommand(CLI::App& app)
                    "\"% w/v\" is grams per 100 mL. brevant-calc units lists every unit and its spellings.\n");
     auto o = std::make_shared<PrepareOptions>();
     addProblemOptions(*parser, o->problem);
+    addAsPreparedOptions(*parser, o->problem.asPrepared);
     parser->add_flag("--json", o->json, "Print the whole state as JSON instead (with --batch: one object per line)");
     parser->add_option("--format", o->format,
                        "Print a table instead: tsv or csv, a header and one row per problem (formula, compound, "

@@ -278,6 +278,12 @@ std::unique_ptr<form::FormController> setUpFromState(const nlohmann::json& json,
     controller->restore(loaded->compound, loaded->problem);
     if (const std::string impossible = form::impossibleStateInput(controller->problem().missing); !impossible.empty())
         throw UsageError{origin + impossible};
+    if (loaded->asPrepared) {
+        controller->setAsPrepared(*loaded->asPrepared);
+        if (controller->asPrepared().status == calc::AsPreparedStatus::InvalidAmount)
+            throw UsageError{origin + "field asPrepared.actual: a volume of the first solution above the final "
+                                      "volume cannot have been used"};
+    }
     return controller;
 }
 
@@ -289,13 +295,18 @@ std::unique_ptr<form::FormController> setUpProblem(const ProblemOptions& o, cons
         const nlohmann::json json = nlohmann::json::parse(readStateFile(o.stateFile), nullptr, false);
         if (json.is_discarded())
             throw UsageError{"--state: '" + o.stateFile + "' is not valid JSON"};
-        return setUpFromState(json, when, "--state: ");
+        auto controller = setUpFromState(json, when, "--state: ");
+        if (o.asPrepared.any())
+            applyAsPrepared(o.asPrepared, *controller);
+        return controller;
     }
     if (o.formula.empty() == o.compound.empty())
         throw UsageError{"give the solute with exactly one of --formula and --compound (or a --state file)"};
     auto controller = std::make_unique<form::FormController>(report::fixedClock(when));
     Preparer(o, *controller).run();
     refuseImpossibleInput(controller->problem().missing, o);
+    if (o.asPrepared.any())
+        applyAsPrepared(o.asPrepared, *controller);
     return controller;
 }
 

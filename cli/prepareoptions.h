@@ -2,6 +2,7 @@
 // from a saved state) and calculated. Used for the command line itself and for each line of a batch.
 #pragma once
 
+#include "cli/prepareasprepared.h"
 #include "form/formcontroller.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,8 @@ struct ProblemOptions {
     std::string density[3];
     std::string massUnit, resultVolumeUnit;
     std::string stateFile, saveFile;
+    // What was actually used and the balance, flask and device: recorded on top of a --state too.
+    AsPreparedOptions asPrepared;
 
     // Any option that sets up the problem (a --state replaces them all).
     bool setsUpProblem() const;
@@ -35,7 +38,8 @@ struct UsageError {
     std::string message;
 };
 
-// Registers the problem options on a parser: the prepare command's own, or the one that reads a batch line.
+// Registers the problem options on a parser: the prepare command's own, the one that reads a batch line, or
+// another command's that sets up a problem (prepare and its batch lines add addAsPreparedOptions).
 void addProblemOptions(CLI::App& parser, ProblemOptions& options);
 
 // The report's date: SOURCE_DATE_EPOCH as UTC when set, else the local time now. Throws UsageError for a

@@ -1,6 +1,7 @@
 #include "cli/prepareoutput.h"
 
 #include "calc/quantity.h"
+#include "cli/prepareasprepared.h"
 #include "data/units.h"
 #include "form/formcontrols.h"
 #include "report/reportfile.h"
@@ -92,6 +93,7 @@ void writeResultsAndReport(form::FormController& controller, std::ostream& out)
         << resultLine(controller, Control::SecondResultLabel, Control::Volume2,
                       data::abbreviation(data::volumeUnit(p.volumeUnit[2])))
         << '\n';
+    writeAsPreparedLines(controller, out);
     std::string plain;
     for (char ch : controller.currentReport()) {
         if (ch != '\r')
@@ -115,6 +117,9 @@ void ResultTable::writeHeader()
         names.emplace_back(name);
     if (m_withReportFile)
         names.emplace_back("report");
+    // Last, so that every column before keeps its place; empty where no amount is recorded.
+    for (const char* name : {"actual_concentration", "actual_U", "actual_unit"})
+        names.emplace_back(name);
     writeFields(names);
 }
 
@@ -139,6 +144,14 @@ void ResultTable::writeRow(const form::FormController& controller, int line, con
     fields.push_back(text::toUtf8(data::abbreviation(data::volumeUnit(p.volumeUnit[2]))));
     if (m_withReportFile)
         fields.push_back(reportFile);
+    const calc::AsPreparedResult& prepared = controller.asPrepared();
+    if (prepared.status == calc::AsPreparedStatus::Ok) {
+        fields.push_back(text::format("%.6g", prepared.concentration));
+        fields.push_back(text::format("%.3g", prepared.expandedUncertainty));
+        fields.push_back(text::toUtf8(data::unitName(data::concentrationUnit(prepared.concentrationUnit))));
+    } else {
+        fields.insert(fields.end(), 3, std::string());
+    }
     writeFields(fields);
 }
 

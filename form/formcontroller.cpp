@@ -215,6 +215,11 @@ void FormController::updateColours()
         else
             paint(edit, TextColour::Default, Background::Default);
     }
+    const calc::MinimumWeight& minimum = m_asPrepared.minimumWeight;
+    if (minimum.applies && minimum.below)
+        paint(Control::Volume1, TextColour::Red, Background::White);
+    else
+        paint(Control::Volume1, TextColour::Default, Background::Default);
     if (p.volume[2] < 0)
         paint(Control::Volume2, TextColour::Red, Background::White);
     else
@@ -271,6 +276,7 @@ Effects FormController::calculate()
 {
     Effects effects;
     const calc::QuantityResult result = calc::CalculateQuantity(m_problem, m_compound);
+    evaluateAsPrepared();
     if (!result.ran)
         return effects;
     at(Control::Volume1).text = result.first;
@@ -281,6 +287,10 @@ Effects FormController::calculate()
                                                            : description(data::volumeUnit(m_problem.volumeUnit[1]));
     if (const std::string note = report::molalityNote(m_problem, m_compound); !note.empty())
         at(Control::Volume1).toolTip += "\n" + note;
+    // A mass below the balance's minimum weight is said at once, beside the result (the report says it only
+    // with the amount weighed: a report without one stays as it always was).
+    if (const std::string warning = calc::minimumWeightWarning(m_asPrepared.minimumWeight, m_problem); !warning.empty())
+        at(Control::Volume1).toolTip += "\n" + warning;
     if (m_form.reportShown) {
         composeReport();
         effects.reportChanged = true;
@@ -293,7 +303,8 @@ Effects FormController::calculate()
 
 void FormController::composeReport()
 {
-    const report::ComposedReport composed = report::ComposeReport(m_problem, m_compound, m_clock());
+    const report::ComposedReport composed =
+        report::ComposeReport(m_problem, m_compound, m_clock(), m_asPreparedInput, m_asPrepared);
     m_report = composed.text;
     if (composed.complete)
         m_reportCurrent = true;

@@ -6,6 +6,7 @@
 // quantity calculation -> report text.
 #pragma once
 
+#include "calc/asprepared.h"
 #include "calc/solutionproblem.h"
 #include "data/compoundrecord.h"
 #include "data/compoundtable.h"
@@ -159,11 +160,22 @@ public:
     // recomposes the report.
     Effects restore(const data::CompoundRecord& compound, const calc::SolutionProblem& problem);
 
+    // --- as prepared ---
+    // What the user recorded for the current problem (the amount actually used, the balance, flask and
+    // device) and what it gives. The amount is dropped when the problem changes its solute, when it turns
+    // from weighing to measuring a volume or back, and on New; the settings stay. The result follows every
+    // calculation, and the report gains its "AS PREPARED:" section while an amount is recorded.
+    const calc::AsPreparedInput& asPreparedInput() const { return m_asPreparedInput; }
+    const calc::AsPreparedResult& asPrepared() const { return m_asPrepared; }
+    Effects setAsPrepared(const calc::AsPreparedInput& input);
+
 private:
     void buildForm();
     void applyEnabling();
     void updateColours();
     void composeReport();
+    void evaluateAsPrepared();
+    std::string asPreparedKey() const;
     void takeOver(Control edit);
     void showWaterDensity();
     void showProblem();
@@ -187,6 +199,9 @@ private:
     int m_sourceUnitSelection = 1; // the first solution's unit box selection
     // The tooltips a refused field had before it was refused, given back when its value is accepted again.
     std::map<Control, std::string> m_acceptedTips;
+    calc::AsPreparedInput m_asPreparedInput;
+    calc::AsPreparedResult m_asPrepared;
+    std::string m_asPreparedKey; // the solute and the kind of amount the recorded amount belongs to
 };
 
 } // namespace form

@@ -189,6 +189,8 @@ void FormController::showProblem()
 Effects FormController::newProblem()
 {
     Effects effects;
+    m_asPreparedInput.actualAmount = 0;
+    m_asPrepared = {};
     m_compound.formulaWeight = 0;
     data::LookupCompound(m_compound, m_table);
     if (m_compound.formulaWeight == 0)

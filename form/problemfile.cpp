@@ -3,6 +3,7 @@
 #include "calc/quantity.h"
 #include "data/units.h"
 #include "form/compoundjson.h"
+#include "form/preparedjson.h"
 #include "form/unitspelling.h"
 #include "report/reportcomposer.h"
 #include "text/cp1252.h"
@@ -265,6 +266,8 @@ nlohmann::ordered_json stateToJson(FormController& controller, const StateExtras
     state["problem"] = problem;
     state["results"] = results;
     state["warnings"] = warnings;
+    if (nlohmann::ordered_json asPrepared = asPreparedToJson(controller); !asPrepared.is_null())
+        state["asPrepared"] = std::move(asPrepared);
     if (!extras.savedAs.empty())
         state["savedAs"] = extras.savedAs;
     state["report"] = text::toUtf8(controller.currentReport());
@@ -360,6 +363,11 @@ std::optional<LoadedState> stateFromJson(const nlohmann::json& json, std::string
         error = "field problem.formulaWeight is not a positive molar mass";
     if (error.empty() && !(p.waterDensity >= 0))
         error = "field problem.waterDensity is negative";
+    if (error.empty() && json.contains("asPrepared")) {
+        calc::AsPreparedInput asPrepared;
+        if (asPreparedFromJson(json.at("asPrepared"), asPrepared, error))
+            state.asPrepared = asPrepared;
+    }
     if (!error.empty())
         return std::nullopt;
     return state;

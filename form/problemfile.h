@@ -39,6 +39,7 @@ std::string problemFileText(FormController& controller, const StateExtras& extra
 struct LoadedState {
     data::CompoundRecord compound;
     calc::SolutionProblem problem;
+    std::optional<calc::AsPreparedInput> asPrepared; // the state's "asPrepared" record, when it has one
 };
 
 // Reads the "compound" and "problem" objects of such a state; a "format" or "version" other than this

@@ -2,6 +2,7 @@
 
 #include "calc/quantity.h"
 #include "data/units.h"
+#include "report/preparedsection.h"
 #include "report/reportsections.h"
 #include "text/format.h"
 
@@ -50,6 +51,13 @@ std::string reportDate(const std::tm& when)
 ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::CompoundRecord& compound,
                              const std::tm& when)
 {
+    return ComposeReport(problem, compound, when, calc::AsPreparedInput{}, calc::AsPreparedResult{});
+}
+
+ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::CompoundRecord& compound,
+                             const std::tm& when, const calc::AsPreparedInput& input,
+                             const calc::AsPreparedResult& result)
+{
     ComposedReport report;
     report.text = "\r\n                    == Brevant - Laboratory Report ==\r\n";
     const std::string date = reportDate(when) + "\r\n\r\n";
@@ -65,6 +73,7 @@ ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::C
     sections.task();
     sections.source();
     sections.calculation();
+    sections.append(composeAsPreparedSection(problem, compound, input, result));
     sections.procedure();
     sections.safetyNotes();
     sections.disclaimer();

@@ -2,6 +2,7 @@
 // analysis, the procedure, safety notes and disclaimer. Windows-1252, lines ended by CR LF.
 #pragma once
 
+#include "calc/asprepared.h"
 #include "calc/solutionproblem.h"
 #include "data/compoundrecord.h"
 
@@ -28,5 +29,12 @@ std::string molalityNote(const calc::SolutionProblem& problem, const data::Compo
 // Composes the report of the problem as the last calculation left it. `when` is the time in the heading.
 ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::CompoundRecord& compound,
                              const std::tm& when);
+
+// The same with the section "AS PREPARED:" between the calculation and the procedure when `input` records an
+// amount (`result` is calc::asPrepared of the same problem, compound and input); without one the report is
+// the one above, byte for byte.
+ComposedReport ComposeReport(const calc::SolutionProblem& problem, const data::CompoundRecord& compound,
+                             const std::tm& when, const calc::AsPreparedInput& input,
+                             const calc::AsPreparedResult& result);
 
 } // namespace report

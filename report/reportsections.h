@@ -42,6 +42,8 @@ public:
     void procedure();   // PROCEDURE: how to weigh or measure, dissolve and fill up
     void safetyNotes(); // SAFETY NOTES:
     void disclaimer();  // DISCLAIMER: and the home page
+    // A section composed elsewhere (report/preparedsection.h), as it is.
+    void append(std::string_view section) { m_text += section; }
 
     const std::string& text() const { return m_text; }
 

@@ -65,9 +65,11 @@ def main():
         (["prepare", "--formula", "HI", "--source", "solution", "--c1", "30 %", "--json"], b"", True),
         (["prepare", "--batch", "-", "--json", "--save-dir", "reports"], mixed, False),
         (["prepare", "--batch", "-", "--json"], read("teaching_lab.txt") + read("unit_spellings.txt"), False),
+        (["prepare", "--batch", "-", "--json"], read("as_prepared.txt"), False),
     ]
     faults = []
     seen = {}
+    prepared = 0
     for args, stdin, whole in runs:
         for number, obj in enumerate(objects(program, args, workdir, stdin, whole), 1):
             where = f"{' '.join(args)}: object {number}"
@@ -77,9 +79,13 @@ def main():
             seen[obj["format"]] = seen.get(obj["format"], 0) + 1
             for error in validator.iter_errors(obj):
                 faults.append(f"{where} ({obj['format']}): {error.json_path}: {error.message}")
+            if obj.get("asPrepared", {}).get("status") == "ok":
+                prepared += 1
             if obj["format"] == "brevant-problem" and "--save-dir" in args and "savedAs" not in obj:
                 faults.append(f"{where}: no savedAs")
 
+    if prepared == 0:
+        faults.append("no asPrepared object with a concentration was checked")
     formats = schema["properties"]["format"]["enum"]
     for name in formats:
         if seen.get(name, 0) == 0:

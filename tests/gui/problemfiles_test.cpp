@@ -214,6 +214,26 @@ private slots:
         QCOMPARE(form::problemFileText(m_router->controller()), form::problemFileText(cli));
     }
 
+    void openedFileKeepsTheAmountActuallyWeighed()
+    {
+        // Opening restores the solute, which drops any recorded amount: the file's record must come after it.
+        form::FormController cli(report::fixedClock(fixedDate()));
+        cli.typeText(form::Control::InputLine, "NaCl");
+        cli.enter(form::Control::InputLine);
+        calc::AsPreparedInput weighed = cli.asPreparedInput();
+        weighed.actualAmount = 5.8512;
+        cli.setAsPrepared(weighed);
+        QCOMPARE(cli.asPrepared().status, calc::AsPreparedStatus::Ok);
+        const QString path = m_folder.filePath("weighed.brevant.json");
+        writeFile(path, QByteArray::fromStdString(form::problemFileText(cli)));
+
+        start();
+        QVERIFY(m_router->openProblemFile(path));
+        QCOMPARE(m_router->controller().asPreparedInput().actualAmount, 5.8512);
+        QCOMPARE(m_router->controller().asPrepared().status, calc::AsPreparedStatus::Ok);
+        QCOMPARE(form::problemFileText(m_router->controller()), form::problemFileText(cli));
+    }
+
     void refusedFileLeavesTheProblemAsItWas_data()
     {
         QTest::addColumn<QByteArray>("bytes");
