@@ -6,6 +6,7 @@
 #include "app/database/databaselink.h"
 #include "app/mainwindow.h"
 #include "app/report/reportconnections.h"
+#include "app/theme.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
 #include "report/clock.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Brevant");
     QGuiApplication::setDesktopFileName(config::kAppId);
     QApplication::setWindowIcon(applicationIcon());
+    ui::applyThemeFromEnvironment();
 
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
@@ -92,7 +94,7 @@ int main(int argc, char* argv[])
 
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(ui::mainWindowPosition(screen->geometry(), caption));
+        window->move(ui::mainWindowPosition(screen, caption, window->sizeHint()));
     window->show();
     // The database window comes up beside the main window without taking the keyboard: typing starts in the
     // input line.
