@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <clocale>
 #include <iostream>
@@ -96,6 +97,9 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(ui::mainWindowPosition(screen, caption, window->sizeHint()));
     window->show();
+    // The caption the window manager draws is known only some time after the window is up (before that Qt
+    // takes the frame for the window itself); a large scale factor or font can leave it above the screen.
+    QTimer::singleShot(500, window.get(), [&window] { ui::keepOnScreen(*window); });
     // The database window comes up beside the main window without taking the keyboard: typing starts in the
     // input line.
     database->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRect>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -116,6 +117,20 @@ QPoint mainWindowPosition(const QRect& screen, int captionHeight)
     // Integer division truncating toward zero, as the layout has always been computed.
     const int height = captionHeight + 470;
     return {screen.x() + screen.width() / 2 - 162, screen.y() + screen.height() / 2 - height / 2};
+}
+
+void keepOnScreen(QWidget& window)
+{
+    // The window system's frame, asked for afresh: the widget's own idea of it may still lack the caption.
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || handle->screen() == nullptr)
+        return;
+    const QRect frame = handle->frameGeometry();
+    const QRect area = handle->screen()->availableGeometry();
+    const form::ScreenRect placed = form::keepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                                       {area.x(), area.y(), area.width(), area.height()});
+    if (placed.x != frame.x() || placed.y != frame.y())
+        handle->setFramePosition(QPoint(placed.x, placed.y));
 }
 
 QPoint mainWindowPosition(const QScreen* screen, int captionHeight, const QSize& size)

@@ -73,5 +73,8 @@ QPoint mainWindowPosition(const QRect& screen, int captionHeight);
 // The same on a screen, kept on its usable area for a window of `size` under a caption of that height: a
 // large scale factor or font must not push the caption above the screen's top.
 QPoint mainWindowPosition(const QScreen* screen, int captionHeight, const QSize& size);
+// Moves a shown window whose frame (as the window manager drew it) reaches past its screen's usable area
+// back onto it.
+void keepOnScreen(QWidget& window);
 
 } // namespace ui

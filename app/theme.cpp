@@ -1,6 +1,7 @@
 #include "app/theme.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyleFactory>
 
 namespace ui {
@@ -40,6 +41,14 @@ QPalette darkPalette()
 
 void applyThemeFromEnvironment()
 {
+    // A system font size to try the layout with where the desktop offers no setting (9 to 14 are tested).
+    bool isNumber = false;
+    if (const int points = qEnvironmentVariableIntValue("BREVANT_FONT_POINTS", &isNumber);
+        isNumber && points >= 6 && points <= 48) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
     const QByteArray theme = qgetenv("BREVANT_THEME").trimmed().toLower();
     if (theme != "dark")
         return;
