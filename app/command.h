@@ -12,6 +12,7 @@ enum class Command {
     New = 2001,
     SaveReport = 2003,
     PrintReport = 2005,
+    PrintLabel = 2030, // the bottle label of the prepared solution
     Exit = 2008,
 
     Undo = 2101,

@@ -23,6 +23,7 @@
 #include <QStyle>
 
 #include <tuple>
+#include <utility>
 
 namespace ui {
 
@@ -85,6 +86,9 @@ int CommandRouter::run(Command command)
         break;
     case CopyReport:
         copyReport(m_controller.currentReport());
+        break;
+    case PrintLabel:
+        m_labelDialog();
         break;
     case Exit:
         m_window.close();
@@ -172,12 +176,14 @@ bool CommandRouter::available(Command command) const
     case SaveReport:
     case PrintReport:
     case CopyReport:
-        return !m_reportWindow.isNull();
+        return !m_reportWindow.isNull() || m_makeReportWindow;
     case ShowDatabase:
     case ShowDatabaseButton:
         return !m_databaseWindow.isNull();
     case Abbreviations:
         return static_cast<bool>(m_molarMassDialog);
+    case PrintLabel:
+        return static_cast<bool>(m_labelDialog);
     default:
         return true;
     }
@@ -257,6 +263,19 @@ void CommandRouter::setReportWindow(QWidget* window, ShowCompanion show)
     refreshStates();
 }
 
+void CommandRouter::setReportWindowMaker(std::function<void()> make)
+{
+    m_makeReportWindow = std::move(make);
+    refreshStates();
+}
+
+QWidget* CommandRouter::reportWindow()
+{
+    if (m_reportWindow.isNull() && m_makeReportWindow)
+        std::exchange(m_makeReportWindow, {})();
+    return m_reportWindow.data();
+}
+
 void CommandRouter::setDatabaseWindow(QWidget* window, ShowCompanion show)
 {
     m_databaseWindow = window;
@@ -286,6 +305,12 @@ void CommandRouter::setMolarMassDialog(std::function<void()> exec)
     refreshStates();
 }
 
+void CommandRouter::setLabelDialog(std::function<void()> exec)
+{
+    m_labelDialog = std::move(exec);
+    refreshStates();
+}
+
 void CommandRouter::handle(const form::Effects& effects)
 {
     m_binding->applyState();
@@ -310,8 +335,9 @@ void CommandRouter::handle(const form::Effects& effects)
 void CommandRouter::syncCompanions()
 {
     const form::FormState& state = m_controller.state();
+    // A companion made on first use is made when it is first to be shown.
     const std::tuple<QWidget*, bool, const ShowCompanion*> companions[] = {
-        {m_reportWindow.data(), state.reportShown, &m_showReport},
+        {state.reportShown ? reportWindow() : m_reportWindow.data(), state.reportShown, &m_showReport},
         {m_databaseWindow.data(), state.databaseShown, &m_showDatabase},
     };
     for (const auto& [window, shown, show] : companions) {

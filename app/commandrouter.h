@@ -60,9 +60,14 @@ public:
     // then shows it (and may raise it or focus one of its controls), otherwise it is simply shown.
     using ShowCompanion = std::function<void()>;
     void setReportWindow(QWidget* window, ShowCompanion show = {});
+    // A report window made when it is first needed: `make` builds it and hands it to setReportWindow. The
+    // commands count it as there from now on.
+    void setReportWindowMaker(std::function<void()> make);
     void setDatabaseWindow(QWidget* window, ShowCompanion show = {});
     // The molar-mass dialog: runs it modally over the main window.
     void setMolarMassDialog(std::function<void()> exec);
+    // The bottle label dialog: runs it modally over the main window.
+    void setLabelDialog(std::function<void()> exec);
     // Shows what a dialog's use of the controller changed (the form, the report, the focus).
     void apply(const form::Effects& effects) { handle(effects); }
 
@@ -94,6 +99,8 @@ private:
     void alwaysOnTop();
     void openHelp();
     void showAbout();
+    // The report window, made now if it is made on first use; nullptr while there is none.
+    QWidget* reportWindow();
 
     MainWindow& m_window;
     form::FormController m_controller;
@@ -103,8 +110,10 @@ private:
     QPointer<QWidget> m_reportWindow;
     QPointer<QWidget> m_databaseWindow;
     ShowCompanion m_showReport;
+    std::function<void()> m_makeReportWindow;
     ShowCompanion m_showDatabase;
     std::function<void()> m_molarMassDialog;
+    std::function<void()> m_labelDialog;
     std::function<bool(const QUrl&)> m_openUrl;
     bool m_topmost = false;
 };

@@ -22,6 +22,7 @@ constexpr std::array kRows = {
     CommandRow{CopyReport, File, "&Copy Report\tCtrl + R", true, ctrl(Qt::Key_R), NeedsDialog},
     CommandRow{SaveReport, File, "&Save Report...\tCtrl + S", false, ctrl(Qt::Key_S), NeedsDialog},
     CommandRow{PrintReport, File, "&Print Report...\tCtrl + P", true, ctrl(Qt::Key_P), NeedsDialog},
+    CommandRow{PrintLabel, File, "Print &Label...\tCtrl + L", false, ctrl(Qt::Key_L), NeedsDialog},
     CommandRow{Exit, File, "E&xit", true, kNone, Always},
 
     // Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Del are only written in the texts: the edit controls handle those

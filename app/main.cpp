@@ -4,7 +4,9 @@
 #include "app/commandrouter.h"
 #include "app/database/databasedialog.h"
 #include "app/database/databaselink.h"
+#include "app/label/labellink.h"
 #include "app/mainwindow.h"
+#include "app/quitwhenidle.h"
 #include "app/report/reportconnections.h"
 #include "app/theme.h"
 #include "brevant/config.h"
@@ -13,9 +15,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QTimer>
 
@@ -28,13 +32,49 @@
 
 namespace {
 
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/icons/%1-%2.png").arg(config::kAppId).arg(size), QSize(size, size));
-    return icon;
-}
+// The program's icon in its sizes, decoded when a size is first asked for: a platform that takes no window
+// icon (or only some sizes) does not pay for all eight images at start-up.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
+    QString key() const override { return QStringLiteral("brevant.application"); }
+    bool isNull() override { return false; }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return loaded().availableSizes(mode, state);
+        QList<QSize> sizes;
+        for (int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+    const QIcon& loaded()
+    {
+        if (m_icon.isNull()) {
+            for (int size : kSizes)
+                m_icon.addFile(QString(":/icons/%1-%2.png").arg(config::kAppId).arg(size), QSize(size, size));
+        }
+        return m_icon;
+    }
+
+    QIcon m_icon;
+};
 
 void reportStartupFailure(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
@@ -61,8 +101,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv; whatever is left is not the program's.
-    if (const auto request = form::readProgramArguments(programArguments(argc, argv));
-        request.action == form::ProgramAction::UsageError) {
+    const auto request = form::readProgramArguments(programArguments(argc, argv));
+    if (request.action == form::ProgramAction::UsageError) {
         std::cerr << request.text;
         return 2;
     }
@@ -71,9 +111,11 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Brevant");
     QGuiApplication::setDesktopFileName(config::kAppId);
-    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
     ui::applyThemeFromEnvironment();
 
+    // The user's choices that outlive a session (the label dialog's, under "label/").
+    QSettings settings(QStringLiteral("Brevant"), QStringLiteral("Brevant"));
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<ui::CommandRouter> router;
     // The database window lists the router's table, so it is made after the router and goes before it.
@@ -81,8 +123,9 @@ int main(int argc, char* argv[])
     try {
         window = std::make_unique<ui::MainWindow>();
         router = std::make_unique<ui::CommandRouter>(*window, report::systemClock());
-        ui::attachReportWindow(*router, *window);
+        ui::attachReportWindowOnFirstUse(*router, *window);
         ui::attachAbbreviationsDialog(*router, *window);
+        ui::attachLabelDialog(*router, *window, settings);
         database = std::make_unique<ui::DatabaseDialog>(router->controller().table(), window.get());
         ui::linkDatabaseDialog(*database, *router, *window);
     } catch (const std::bad_alloc&) {
@@ -96,6 +139,8 @@ int main(int argc, char* argv[])
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(ui::mainWindowPosition(screen, caption, window->sizeHint()));
+    if (request.exitWhenIdle)
+        ui::quitWhenIdle(*window);
     window->show();
     // The caption the window manager draws is known only some time after the window is up (before that Qt
     // takes the frame for the window itself); a large scale factor or font can leave it above the screen.

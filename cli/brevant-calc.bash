@@ -61,11 +61,11 @@ _brevant_calc()
     local word=$2 previous=$3
     [[ ${COMP_WORDS[COMP_CWORD]} == [\"\']* ]] || word=$(printf '%s' "$word" | sed 's/\\\(.\)/\1/g')
     local program=${COMP_WORDS[0]/#\~/$HOME}
-    local commands='compounds eval mass prepare units'
+    local commands='compounds eval label mass prepare units'
     local command= i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-        compounds | eval | mass | prepare | units)
+        compounds | eval | label | mass | prepare | units)
             command=${COMP_WORDS[i]}
             break
             ;;
@@ -81,7 +81,26 @@ _brevant_calc()
         return
     fi
 
-    if [[ $command == prepare ]]; then
+    if [[ $command == label ]]; then
+        # The label's sizes and sheets, as the program names them in its --help.
+        case $previous in
+        --format | --sheet)
+            local kind=Size
+            [[ $previous == --sheet ]] && kind=sheet
+            _brevant_calc_reply "$word" < <("$program" label --help 2>/dev/null |
+                sed -n "s/.*--${previous#--} [A-Z]* .*${kind}[^:]*: //p" | tr -d ' ' | tr ',' '\n')
+            return
+            ;;
+        --svg)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$word"))
+            return
+            ;;
+        --first | --copies | --preparer | --use-within | --note) COMPREPLY=(); return ;;
+        esac
+    fi
+
+    if [[ $command == prepare || $command == label ]]; then
         local kind=
         case $previous in
         --source) _brevant_calc_reply "$word" < <(printf '%s\n' solid solution); return ;;
@@ -125,10 +144,15 @@ _brevant_calc()
     fi
 
     if [[ $word == -* ]]; then
-        local options='--help --json'
+        local options='--help'
+        [[ $command != label ]] && options+=' --json'
         [[ $command == prepare ]] && options+=' --formula --compound --mw --name --source --diluent --volume --conc
             --purity --c1 --c2 --density0 --density1 --density2 --temperature --hydrate --mass-unit
             --result-volume-unit --state --save --format --batch --save-dir'
+        [[ $command == label ]] && options+=' --formula --compound --mw --name --source --diluent --volume --conc
+            --purity --c1 --c2 --density0 --density1 --density2 --temperature --hydrate --mass-unit
+            --result-volume-unit --state --save --format --sheet --first --copies --preparer --use-within --note
+            --svg'
         _brevant_calc_reply "$word" < <(printf '%s\n' $options)
     fi
 } && complete -F _brevant_calc brevant-calc

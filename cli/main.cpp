@@ -2,6 +2,7 @@
 #include "brevant/config.h"
 #include "cli/command.h"
 #include "cli/evalcommand.h"
+#include "cli/labelcommand.h"
 #include "cli/masscommand.h"
 #include "cli/unitscommand.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     std::vector<cli::Command> commands;
     commands.push_back(cli::addCompoundsCommand(app));
     commands.push_back(cli::addEvalCommand(app));
+    commands.push_back(cli::addLabelCommand(app));
     commands.push_back(cli::addMassCommand(app));
     commands.push_back(cli::addPrepareCommand(app));
     commands.push_back(cli::addUnitsCommand(app));

@@ -32,6 +32,37 @@ std::string soluteFormula(const data::CompoundRecord& compound)
     return formula;
 }
 
+SoluteNames soluteNames(const data::CompoundRecord& compound)
+{
+    SoluteNames names;
+    const std::string_view name = compound.name.view();
+    for (char ch : name)
+        names.upperName += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    // "Sodium chloride" reads "sodium chloride" in the sentence; "EDTA" or "pH buffer" stay as they are.
+    std::string& lower = names.lowerName;
+    lower = std::string(name);
+    if (lower.size() > 1 && lower[1] >= 'a' && lower[1] <= 'z' && lower[0] >= 'A' && lower[0] <= 'Z')
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    names.formulaText = soluteFormula(compound);
+    return names;
+}
+
+char familyLetter(int concentrationUnit)
+{
+    switch (data::concentrationFamily(concentrationUnit)) {
+    case data::ConcentrationFamily::MassFraction:
+        return 'w';
+    case data::ConcentrationFamily::Molality:
+        return 'b';
+    case data::ConcentrationFamily::MassConcentration:
+        return 'y';
+    case data::ConcentrationFamily::AmountConcentration:
+    case data::ConcentrationFamily::Unknown:
+        break;
+    }
+    return 'c';
+}
+
 ReportSections::ReportSections(const calc::SolutionProblem& problem, const data::CompoundRecord& compound)
     : m_problem(problem), m_compound(compound), m_molarMass(problem.formulaWeight),
       m_hydrateMolarMass(problem.hydrateFormulaWeight), m_hydrateTenths(acceptedHydrateTenths(compound)),
@@ -41,14 +72,9 @@ ReportSections::ReportSections(const calc::SolutionProblem& problem, const data:
     // A refused hydrate number is not the form on hand: the report names the anhydrous salt.
     if (m_hydrateTenths != compound.hydrateTenths || m_hydrateMolarMass < m_molarMass)
         m_hydrateMolarMass = m_molarMass;
-    const std::string_view name = compound.name.view();
-    for (char ch : name)
-        m_upperName += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-    // "Sodium chloride" reads "sodium chloride" in the sentence; "EDTA" or "pH buffer" stay as they are.
-    m_lowerName = std::string(name);
-    if (m_lowerName.size() > 1 && m_lowerName[1] >= 'a' && m_lowerName[1] <= 'z' && m_lowerName[0] >= 'A' &&
-        m_lowerName[0] <= 'Z')
-        m_lowerName[0] = static_cast<char>(m_lowerName[0] - 'A' + 'a');
+    SoluteNames names = soluteNames(compound);
+    m_upperName = std::move(names.upperName);
+    m_lowerName = std::move(names.lowerName);
 }
 
 std::string_view ReportSections::concentrationUnit(int role) const
@@ -99,23 +125,8 @@ std::string ReportSections::desiredConcentration() const
 
 void ReportSections::title()
 {
-    char letter = 'c';
-    switch (family(kDesired)) {
-    case data::ConcentrationFamily::MassFraction:
-        letter = 'w';
-        break;
-    case data::ConcentrationFamily::Molality:
-        letter = 'b';
-        break;
-    case data::ConcentrationFamily::MassConcentration:
-        letter = 'y';
-        break;
-    case data::ConcentrationFamily::AmountConcentration:
-    case data::ConcentrationFamily::Unknown:
-        break;
-    }
     add("%s\r\n", m_upperName);
-    add("%c(%s) = %s\r\n", letter, m_formula, desiredConcentration());
+    add("%c(%s) = %s\r\n", familyLetter(m_problem.concentrationUnit[kDesired]), m_formula, desiredConcentration());
     add("=======================\r\n");
 }
 

@@ -1,5 +1,6 @@
 // The laboratory report's sections after its heading, one function each, over one problem as the last
-// calculation left it. Used by the report composer (report/reportcomposer.h) only.
+// calculation left it. Used by the report composer (report/reportcomposer.h); the bottle label borrows the
+// solute's names and the concentration's letter, so that the two say the same.
 #pragma once
 
 #include "calc/solutionproblem.h"
@@ -15,6 +16,19 @@ namespace report {
 // The formula with the waters of crystallisation of the form on hand ("CuSO4×5H2O"), as the report names
 // the solute; a refused hydrate number names the anhydrous salt.
 std::string soluteFormula(const data::CompoundRecord& compound);
+
+// The solute as the report names it: the title's upper-case name ("SODIUM CHLORIDE"), the lower-case name of
+// the task sentence ("sodium chloride"; "EDTA" stays) and soluteFormula().
+struct SoluteNames {
+    std::string upperName;
+    std::string lowerName;
+    std::string formulaText;
+};
+SoluteNames soluteNames(const data::CompoundRecord& compound);
+
+// The letter of the title's "c(NaCl) = ..." for the family of a concentration unit: 'w' mass fraction, 'c'
+// amount concentration, 'b' molality, 'y' mass concentration ('c' for an unknown unit).
+char familyLetter(int concentrationUnit);
 
 class ReportSections {
 public:

@@ -82,12 +82,19 @@ void DatabaseDialog::fillLists(int count)
     m_syncing = true;
     m_formulaList->clear();
     m_nameList->clear();
+    // Each list takes its rows in one insertion, not one model change per row.
     const std::vector<int>& order = m_table.displayOrder();
+    QStringList formulas;
+    QStringList names;
+    formulas.reserve(count);
+    names.reserve(count);
     for (int position = 0; position < count; ++position) {
         const data::CompoundRecord& row = m_table.row(order[std::size_t(position)]);
-        m_formulaList->addItem(toQString(row.formula.view()));
-        m_nameList->addItem(toQString(row.name.view()));
+        formulas.append(toQString(row.formula.view()));
+        names.append(toQString(row.name.view()));
     }
+    m_formulaList->addItems(formulas);
+    m_nameList->addItems(names);
     m_scrollBar->setRange(0, database::scrollMaximum(count));
     m_syncing = false;
     // The lists show their first rows again; the bar goes back with them.

@@ -4,12 +4,16 @@
 #include "app/mainwindow.h"
 #include "app/report/reportwindow.h"
 
+#include <ctime>
+
 namespace ui {
 
-ReportWindow* attachReportWindow(CommandRouter& router, MainWindow& window)
+namespace {
+
+ReportWindow* attach(CommandRouter& router, MainWindow& window, const std::tm& started)
 {
     auto* report = new ReportWindow(&window);
-    report->setBanner(router.controller().now());
+    report->setBanner(started);
     router.connectDialog(report);
     router.setReportWindow(report);
     QObject::connect(&router, &CommandRouter::reportChanged, report,
@@ -20,6 +24,19 @@ ReportWindow* attachReportWindow(CommandRouter& router, MainWindow& window)
             report->focusControl(ReportWindow::kHideButton);
     });
     return report;
+}
+
+} // namespace
+
+ReportWindow* attachReportWindow(CommandRouter& router, MainWindow& window)
+{
+    return attach(router, window, router.controller().now());
+}
+
+void attachReportWindowOnFirstUse(CommandRouter& router, MainWindow& window)
+{
+    router.setReportWindowMaker(
+        [&router, &window, started = router.controller().now()] { attach(router, window, started); });
 }
 
 } // namespace ui

@@ -16,9 +16,10 @@ struct Case {
     std::vector<std::string> arguments;
     ProgramAction action;
     std::string text; // expected text; "<help>" for the help text
+    bool exitWhenIdle = false;
 };
 
-TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
+TEST(ProgramOptions, ReadsHelpVersionExitWhenIdleAndRefusesTheRest)
 {
     const std::string version = std::string("brevant ") + config::kVersion + "\n";
     const Case cases[] = {
@@ -38,6 +39,13 @@ TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
          {"report.txt", "--x"},
          ProgramAction::UsageError,
          "brevant: unknown argument 'report.txt' (see brevant --help)\n"},
+        {"exit when idle", {"--exit-when-idle"}, ProgramAction::Run, "", true},
+        {"exit when idle twice", {"--exit-when-idle", "--exit-when-idle"}, ProgramAction::Run, "", true},
+        {"help beside exit when idle", {"--exit-when-idle", "--help"}, ProgramAction::PrintHelp, "<help>"},
+        {"a stray argument after exit when idle",
+         {"--exit-when-idle", "--exit-when"},
+         ProgramAction::UsageError,
+         "brevant: unknown argument '--exit-when' (see brevant --help)\n"},
         {"-v is not --version",
          {"-v"},
          ProgramAction::UsageError,
@@ -47,9 +55,11 @@ TEST(ProgramOptions, ReadsHelpVersionAndRefusesTheRest)
         SCOPED_TRACE(c.name);
         const auto request = form::readProgramArguments(c.arguments);
         EXPECT_EQ(request.action, c.action);
+        EXPECT_EQ(request.exitWhenIdle, c.exitWhenIdle);
         if (c.text == "<help>") {
             EXPECT_EQ(request.text.rfind("Usage: brevant ", 0), 0u) << request.text;
             EXPECT_NE(request.text.find("--version"), std::string::npos);
+            EXPECT_NE(request.text.find("--exit-when-idle"), std::string::npos);
         } else {
             EXPECT_EQ(request.text, c.text);
         }

@@ -6,6 +6,7 @@
 #include "app/commandrouter.h"
 #include "app/database/databasedialog.h"
 #include "app/database/databaselink.h"
+#include "app/label/labeldialog.h"
 #include "app/mainwindow.h"
 #include "app/report/reportconnections.h"
 #include "app/report/reportwindow.h"
@@ -171,6 +172,14 @@ private slots:
         ui::AboutDialog about;
         about.show();
         expectAllNamed(&about, 1);
+        const form::FormController& controller = m_router->controller();
+        ui::LabelDialog label(
+            [&controller](const report::LabelChoices& choices) {
+                return report::makeLabelJob(controller.problem(), controller.compound(), nullptr, fixedDate(), choices);
+            },
+            report::LabelChoices{}, "label");
+        label.show();
+        expectAllNamed(&label, 8);
     }
 
     // "m (NaCl) =" names the first result, through the label that labels it; the unit boxes say whose unit.

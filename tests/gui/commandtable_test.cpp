@@ -17,6 +17,7 @@ private slots:
         const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
         QTest::newRow("Ctrl+A") << ctrl(Qt::Key_A) << Command::SelectAll;
         QTest::newRow("Ctrl+N") << ctrl(Qt::Key_N) << Command::New;
+        QTest::newRow("Ctrl+L") << ctrl(Qt::Key_L) << Command::PrintLabel;
         QTest::newRow("Ctrl+P") << ctrl(Qt::Key_P) << Command::PrintReport;
         QTest::newRow("Ctrl+R") << ctrl(Qt::Key_R) << Command::CopyReport;
         QTest::newRow("Ctrl+S") << ctrl(Qt::Key_S) << Command::SaveReport;

@@ -83,6 +83,7 @@ private slots:
     void showsTheComposedReportBesideTheMainWindow();
     void theRoutersClockDatesTheBannerAndTheProposedNames();
     void headingAndDataLinesFitTheWindowsWidth();
+    void isMadeWhenFirstShown();
 };
 
 void ReportWindowTest::showsTheBannerWithTheCaretAtTheEnd()
@@ -425,6 +426,50 @@ void ReportWindowTest::headingAndDataLinesFitTheWindowsWidth()
     QVERIFY2(document->toPlainText().contains("NFPA: Health"), qPrintable(document->toPlainText()));
     QVERIFY(oneLine > 30);
     QVERIFY(wrapped > 5);
+}
+
+void ReportWindowTest::isMadeWhenFirstShown()
+{
+    ui::MainWindow window;
+    ui::CommandRouter router(window, report::fixedClock(fifthOfDecember()));
+    ui::attachReportWindowOnFirstUse(router, window);
+    window.show();
+    // Not built at start-up, yet its commands and its button are there as they are with the window made.
+    QVERIFY(window.findChild<ui::ReportWindow*>() == nullptr);
+    router.refreshStates();
+    for (const ui::Command command :
+         {ui::Command::ShowReport, ui::Command::SaveReport, ui::Command::PrintReport, ui::Command::CopyReport}) {
+        for (QAction* action : window.actions(command))
+            QVERIFY(action->isEnabled());
+    }
+    QVERIFY(window.control(form::Control::ShowReportButton)->isEnabled());
+    // Copy Report needs no window either.
+    router.controller().typeText(form::Control::InputLine, "NaCl");
+    router.apply(router.controller().evaluateInput());
+    router.run(ui::Command::CopyReport);
+    QVERIFY(window.findChild<ui::ReportWindow*>() == nullptr);
+    QVERIFY(QGuiApplication::clipboard()->text().contains("NaCl"));
+
+    // Shown, it is made, connected and placed beside the main window, with the composed report.
+    router.run(ui::Command::ShowReport);
+    auto* report = window.findChild<ui::ReportWindow*>();
+    QVERIFY(report != nullptr);
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->text(), shown(router.controller().report()));
+    QCOMPARE(report->focusWidget(), report->findChild<QPushButton*>("hideButton"));
+    QCOMPARE(report->frameGeometry().top(), window.frameGeometry().top());
+    // Its Hide button reaches the router; shown again, it is the same window, following the calculation.
+    QTest::mouseClick(report->findChild<QPushButton*>("hideButton"), Qt::LeftButton);
+    QVERIFY(!report->isVisible());
+    QVERIFY(!router.controller().state().reportShown);
+    router.run(ui::Command::ShowReport);
+    QCOMPARE(window.findChildren<ui::ReportWindow*>().size(), 1);
+    QVERIFY(report->isVisible());
+    auto* volume = qobject_cast<QLineEdit*>(window.control(form::Control::Volume0));
+    volume->setFocus();
+    volume->selectAll();
+    QTest::keyClicks(volume, "250");
+    QCOMPARE(report->text(), shown(router.controller().report()));
 }
 
 QTEST_MAIN(ReportWindowTest)

@@ -31,7 +31,7 @@ expect()
     fi
 }
 
-expect "every command"              'compounds|eval|mass|prepare|units' ''
+expect "every command"              'compounds|eval|label|mass|prepare|units' ''
 expect "command by its start"       'prepare'                    pr
 expect "unknown command start"      ''                           x
 expect "top-level options"          '--help|--version'           --
@@ -70,6 +70,10 @@ expect "compound names, escaped"    'Sodium\ chlorate|Sodium\ chloride' prepare 
 expect "compound names, quoted"     'Copper(II) chloride|Copper(II) nitrate|Copper(II) sulfate' \
                                     prepare --compound '"Copper(II'
 expect "brackets escaped"           'Copper\(I\)\ chloride'      prepare --compound 'Copper\(I\)'
+expect "label option"               '--source|--state|--save|--sheet|--svg' label --s
+expect "label sizes"                '63.5x38.1'                  label --format 6
+expect "label sheets"               'a4-3x8-70x37|a4-3x7-63.5x38.1' label --sheet a4
+expect "label takes prepare values" 'solid|solution'             label --source s
 
 if ((failures > 0)); then
     echo "$failures completion case(s) failed"
