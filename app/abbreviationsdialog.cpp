@@ -1,5 +1,6 @@
 #include "app/abbreviationsdialog.h"
 
+#include "app/accessibility.h"
 #include "app/textconv.h"
 #include "data/strings.h"
 #include "text/format.h"
@@ -58,14 +59,23 @@ AbbreviationsDialog::AbbreviationsDialog(form::FormController& controller, QUrl 
 void AbbreviationsDialog::buildUi()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(centredLabel(QStringLiteral("Abbreviation of chemical compound (fragment, ion)"), this));
+    QLabel* abbreviationLabel = centredLabel(QStringLiteral("Abbreviation of chemical compound (fragment, ion)"), this);
+    layout->addWidget(abbreviationLabel);
     m_abbreviation = new QLineEdit(this);
     m_abbreviation->setObjectName("abbreviationEdit");
+    // Read with the label above it, whose text names the field.
+    abbreviationLabel->setBuddy(m_abbreviation);
+    m_abbreviation->setAccessibleName(QStringLiteral("Abbreviation of chemical compound"));
+    m_abbreviation->setAccessibleDescription(QStringLiteral("A name for the formula: a fragment, an ion"));
     m_abbreviation->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_abbreviation);
-    layout->addWidget(centredLabel(QStringLiteral("Enter molecular mass of a compound (Required data!)"), this));
+    QLabel* massLabel = centredLabel(QStringLiteral("Enter molecular mass of a compound (Required data!)"), this);
+    layout->addWidget(massLabel);
     m_molarMass = new QLineEdit(this);
     m_molarMass->setObjectName("molarMassEdit");
+    massLabel->setBuddy(m_molarMass);
+    m_molarMass->setAccessibleName(QStringLiteral("Molecular mass of the compound"));
+    m_molarMass->setAccessibleDescription(QStringLiteral("Required; a number or an expression, in g/mol"));
     m_molarMass->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_molarMass);
 
@@ -85,7 +95,10 @@ void AbbreviationsDialog::buildUi()
     connect(cancel, &QPushButton::clicked, this, &AbbreviationsDialog::reject);
 
     layout->addWidget(centredLabel(QStringLiteral("________________________________________________"), this));
-    auto* link = centredLabel(QString(), this);
+    auto* link = new LinkLabel(this);
+    link->setAlignment(Qt::AlignCenter);
+    link->setAddress(m_helpPage.toString());
+    link->setAccessibleName(QStringLiteral("Online list of JOC-approved abbreviations"));
     link->setObjectName("helpLink");
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"help\">== Online list of JOC-approved abbreviations ==</a>"));

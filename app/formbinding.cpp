@@ -1,8 +1,12 @@
 #include "app/formbinding.h"
 
+#include "app/accessibility.h"
 #include "app/mainwindow.h"
 #include "app/namechoicelist.h"
+#include "app/scaling.h"
 #include "app/textconv.h"
+#include "form/accessibletext.h"
+#include "form/themecolours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,9 +29,6 @@ namespace {
 
 using form::Control;
 
-const QColor kBlue(64, 64, 255);
-const QColor kRed(255, 0, 0);
-
 QStringList toQStrings(const std::vector<std::string>& texts)
 {
     QStringList list;
@@ -44,20 +45,29 @@ QStringList itemsOf(const QComboBox& box)
     return items;
 }
 
-// Text and background of an edit. Disabled edits keep the style's grey, as only an enabled edit asks for
-// its colours.
-void applyColours(QWidget& widget, form::TextColour colour, form::Background background)
+form::Rgb toRgb(const QColor& colour)
+{
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+QColor toColour(form::Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Text and background of an edit, from the palette it would inherit: the form's blue and red on white under
+// a light palette, readable on the palette's base under a dark one. Disabled edits keep the style's grey, as
+// only an enabled edit asks for its colours.
+void paintField(QWidget& widget, form::TextColour colour, form::Background background)
 {
     QPalette palette = widget.parentWidget()->palette();
-    const QColor text = colour == form::TextColour::Blue  ? kBlue
-                        : colour == form::TextColour::Red ? kRed
-                                                          : palette.color(QPalette::Active, QPalette::Text);
-    const QColor base = background == form::Background::White        ? QColor(Qt::white)
-                        : background == form::Background::ButtonFace ? palette.color(QPalette::Active, QPalette::Button)
-                                                                     : palette.color(QPalette::Active, QPalette::Base);
+    const form::FieldPalette inherited{toRgb(palette.color(QPalette::Active, QPalette::Base)),
+                                       toRgb(palette.color(QPalette::Active, QPalette::Button)),
+                                       toRgb(palette.color(QPalette::Active, QPalette::Text))};
+    const form::FieldColours colours = form::fieldColours(colour, background, inherited);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Text, toColour(colours.text));
+        palette.setColor(group, QPalette::Base, toColour(colours.background));
     }
     if (widget.palette() != palette)
         widget.setPalette(palette);
@@ -108,6 +118,9 @@ FormBinding::FormBinding(form::FormController& controller, MainWindow& window,
 {
     connectWidgets();
     applyState();
+    // A new palette (a desktop switching to its dark theme) recolours the fields from it.
+    if (QWidget* form = m_window.centralWidget())
+        form->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusLanded(now); });
 }
 
@@ -162,9 +175,13 @@ void FormBinding::connectWidgets()
             widget->installEventFilter(this);
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             line->installEventFilter(this);
-            connect(line, &QLineEdit::textChanged, this, [this, control](const QString& text) {
-                if (!m_applying)
-                    handle(m_controller.typeText(control, fromQString(text)));
+            connect(line, &QLineEdit::textChanged, this, [this, control, line](const QString& text) {
+                if (m_applying)
+                    return;
+                // What the user types shows in the field's own size, whatever a message before it needed.
+                if (const QFont own = m_window.controlFont(control); line->font() != own)
+                    line->setFont(own);
+                handle(m_controller.typeText(control, fromQString(text)));
             });
         } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
             connect(box, &QComboBox::activated, this,
@@ -190,6 +207,11 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event)
     // are not the user's.
     if (m_applying)
         return false;
+    if (watched == m_window.centralWidget()) {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+            applyColours();
+        return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     const Control control = m_window.controlOf(widget);
     switch (event->type()) {
@@ -241,6 +263,14 @@ void FormBinding::applyState()
     m_applying = wasApplying;
 }
 
+void FormBinding::applyColours()
+{
+    for (const auto& [control, state] : m_controller.state().controls) {
+        if (auto* line = qobject_cast<QLineEdit*>(m_window.control(control)))
+            paintField(*line, state.colour, state.background);
+    }
+}
+
 void FormBinding::applyControl(Control control, const form::ControlState& state)
 {
     QWidget* widget = m_window.control(control);
@@ -254,8 +284,10 @@ void FormBinding::applyControl(Control control, const form::ControlState& state)
         if (line->text() != text) {
             line->setText(text);
             line->setCursorPosition(0);
+            // A message such as "Expression is too long !" is shown whole, in a smaller size if need be.
+            fitText(*line, m_window.controlFont(control));
         }
-        applyColours(*line, state.colour, state.background);
+        paintField(*line, state.colour, state.background);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const QStringList items = toQStrings(state.items);
         if (!items.isEmpty() && itemsOf(*box) != items) {
@@ -293,6 +325,19 @@ void FormBinding::applyControl(Control control, const form::ControlState& state)
     const QString tip = wrappedTip(toQString(state.toolTip));
     if (widget->toolTip() != tip)
         widget->setToolTip(tip);
+    const form::AccessibleText spoken = form::accessibleText(control, m_controller.state());
+    QString description = toQString(spoken.description);
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        // Qt names a combo box on Linux by its current text and leaves the field's name to relations; the
+        // description carries the quantity there.
+        description = description.isEmpty() ? toQString(spoken.name) : toQString(spoken.name) + ": " + description;
+        setAccessibleTexts(*box->view(), toQString(spoken.name).section(',', 0, 0), QString());
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemText(i).trimmed().isEmpty())
+                box->setItemData(i, QStringLiteral("fraction"), Qt::AccessibleTextRole);
+        }
+    }
+    setAccessibleTexts(*widget, toQString(spoken.name), description);
 }
 
 } // namespace ui

@@ -38,6 +38,8 @@ private:
     void connectWidgets();
     void handle(const form::Effects& effects);
     void applyControl(form::Control control, const form::ControlState& state);
+    // Recolours every edit from the form's palette and the controller's colours.
+    void applyColours();
     void focusLanded(QWidget* now);
 
     form::FormController& m_controller;

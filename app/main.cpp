@@ -11,6 +11,7 @@
 #include "app/quitwhenidle.h"
 #include "app/report/reportconnections.h"
 #include "app/settings.h"
+#include "app/theme.h"
 #include "brevant/config.h"
 #include "form/programoptions.h"
 #include "report/clock.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 
 #include <clocale>
 #include <iostream>
@@ -118,6 +120,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(config::kAppId);
     ui::Settings::applyApplicationIdentity();
     QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
+    ui::applyThemeFromEnvironment();
 
     // The user's choices that outlive a session, in one file: the label dialog's under "label/" here, the
     // router's (folders, recent problems, Always on Top) through ui::Settings.
@@ -145,10 +148,13 @@ int main(int argc, char* argv[])
 
     const int caption = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(ui::mainWindowPosition(screen->geometry(), caption));
+        window->move(ui::mainWindowPosition(screen, caption, window->sizeHint()));
     if (request.exitWhenIdle)
         ui::quitWhenIdle(*window);
     window->show();
+    // The caption the window manager draws is known only some time after the window is up (before that Qt
+    // takes the frame for the window itself); a large scale factor or font can leave it above the screen.
+    QTimer::singleShot(500, window.get(), [&window] { ui::keepOnScreen(*window); });
     // The database window comes up beside the main window without taking the keyboard: typing starts in the
     // input line.
     database->setAttribute(Qt::WA_ShowWithoutActivating);

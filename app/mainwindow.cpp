@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/namechoicelist.h"
+#include "app/scaling.h"
+#include "form/layoutscale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRect>
+#include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -25,9 +29,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("mainWindow");
     setWindowTitle("Brevant");
+    m_scale = layoutScale();
     auto* form = new QWidget(this);
     form->setObjectName("form");
-    form->setFixedSize(kFormWidth, kFormHeight);
+    form->setFixedSize(form::scaledLength(kFormWidth, m_scale), form::scaledLength(kFormHeight, m_scale));
     setCentralWidget(form);
     buildForm(form);
     buildMenus();
@@ -46,6 +51,12 @@ QWidget* MainWindow::control(form::Control control) const
 QLineEdit* MainWindow::inputLine() const
 {
     return static_cast<QLineEdit*>(m_controls.at(form::Control::InputLine));
+}
+
+QFont MainWindow::controlFont(form::Control control) const
+{
+    const auto it = m_fonts.find(control);
+    return it != m_fonts.end() ? it->second : font();
 }
 
 NameChoiceList* MainWindow::nameChoiceList() const
@@ -123,6 +134,30 @@ QPoint mainWindowPosition(const QRect& screen, int captionHeight)
     // Integer division truncating toward zero, as the layout has always been computed.
     const int height = captionHeight + 470;
     return {screen.x() + screen.width() / 2 - 162, screen.y() + screen.height() / 2 - height / 2};
+}
+
+void keepOnScreen(QWidget& window)
+{
+    // The window system's frame, asked for afresh: the widget's own idea of it may still lack the caption.
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || handle->screen() == nullptr)
+        return;
+    const QRect frame = handle->frameGeometry();
+    const QRect area = handle->screen()->availableGeometry();
+    const form::ScreenRect placed = form::keepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                                       {area.x(), area.y(), area.width(), area.height()});
+    if (placed.x != frame.x() || placed.y != frame.y())
+        handle->setFramePosition(QPoint(placed.x, placed.y));
+}
+
+QPoint mainWindowPosition(const QScreen* screen, int captionHeight, const QSize& size)
+{
+    const QPoint centred = mainWindowPosition(screen->geometry(), captionHeight);
+    const QRect area = screen->availableGeometry();
+    const form::ScreenRect placed =
+        form::keepOnScreen({centred.x(), centred.y(), size.width(), size.height() + captionHeight},
+                           {area.x(), area.y(), area.width(), area.height()});
+    return {placed.x, placed.y};
 }
 
 } // namespace ui

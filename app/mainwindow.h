@@ -7,6 +7,7 @@
 #include "app/commandtable.h"
 #include "form/controltable.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 #include <map>
@@ -15,6 +16,7 @@
 class QAction;
 class QMenu;
 class QLineEdit;
+class QScreen;
 
 namespace ui {
 
@@ -30,13 +32,17 @@ public:
     // The control of the form that is or holds the widget, or None for any other widget.
     form::Control controlOf(const QWidget* widget) const;
     QLineEdit* inputLine() const;
+    // The font a control was made with (scaled with the layout); a text the form writes may show smaller.
+    QFont controlFont(form::Control control) const;
+    // The factor the form's layout was scaled by for the system font (1 at the font it was drawn for).
+    double scale() const { return m_scale; }
     NameChoiceList* nameChoiceList() const;
 
     // The menu items that run the command (two for 2287), in menu order.
     std::vector<QAction*> actions(Command command) const;
     QMenu* popup(MenuPopup popup) const { return m_popups.at(popup); }
 
-    // The size the window keeps: the form below the menu bar.
+    // The size the window keeps at scale 1: the form below the menu bar.
     static constexpr int kFormWidth = 321;
     static constexpr int kFormHeight = 444;
 
@@ -55,7 +61,9 @@ private:
     void buildMenus();
     void addSubmenu(MenuPopup which);
 
+    double m_scale = 1.0;
     std::map<form::Control, QWidget*> m_controls;
+    std::map<form::Control, QFont> m_fonts;
     std::map<MenuPopup, QMenu*> m_popups;
     std::vector<std::pair<Command, QAction*>> m_actions;
 };
@@ -63,5 +71,11 @@ private:
 // Where the window goes: horizontally centred with the old integer rounding (half the screen width minus
 // 162), vertically centred for the outer height caption + 470. The result can be negative on a tiny screen.
 QPoint mainWindowPosition(const QRect& screen, int captionHeight);
+// The same on a screen, kept on its usable area for a window of `size` under a caption of that height: a
+// large scale factor or font must not push the caption above the screen's top.
+QPoint mainWindowPosition(const QScreen* screen, int captionHeight, const QSize& size);
+// Moves a shown window whose frame (as the window manager drew it) reaches past its screen's usable area
+// back onto it.
+void keepOnScreen(QWidget& window);
 
 } // namespace ui

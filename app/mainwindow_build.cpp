@@ -2,9 +2,13 @@
 #include "app/mainwindow.h"
 
 #include "app/namechoicelist.h"
+#include "app/scaling.h"
 #include "app/textconv.h"
+#include "form/accessibletext.h"
 #include "form/controltable.h"
+#include "form/layoutscale.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -103,14 +107,24 @@ QWidget* makeControl(const form::ControlRow& row, QWidget* form)
 
 void MainWindow::buildForm(QWidget* form)
 {
+    // The layout grows with the system font as dialog units do; where the screen stops it short of the
+    // font's size, the controls in the system font get a font that shrinks alike.
+    const auto scaled = [this](int pixels) { return form::scaledLength(pixels, m_scale); };
+    QFont systemFont = QApplication::font();
+    if (const double ratio = systemFontRatio(); ratio > m_scale && systemFont.pointSizeF() > 0)
+        systemFont.setPointSizeF(systemFont.pointSizeF() * m_scale / ratio);
     for (const form::ControlRow& row : form::controlTable()) {
         QWidget* widget = makeControl(row, form);
         widget->setObjectName(
             QString::fromLatin1(row.objectName.data(), static_cast<qsizetype>(row.objectName.size())));
-        widget->setGeometry(row.geometry.x, row.geometry.y, row.geometry.width, row.geometry.height);
+        widget->setGeometry(scaled(row.geometry.x), scaled(row.geometry.y), scaled(row.geometry.width),
+                            scaled(row.geometry.height));
         if (row.font.pixelHeight > 0)
-            widget->setFont(arial(row.font.pixelHeight, row.font.italic));
+            widget->setFont(arial(scaled(row.font.pixelHeight), row.font.italic));
+        else if (systemFont != QApplication::font())
+            widget->setFont(systemFont);
         m_controls.emplace(row.control, widget);
+        m_fonts.emplace(row.control, widget->font());
     }
 
     // A group box draws its frame half a line of its font below its top, so that the source group's lower
@@ -118,6 +132,12 @@ void MainWindow::buildForm(QWidget* form)
     for (Control group : {Control::SourceGroup, Control::DiluentGroup}) {
         QWidget* box = m_controls.at(group);
         box->setStyleSheet(QString("QGroupBox { margin-top: %1px; }").arg(box->fontMetrics().height() / 2));
+    }
+
+    // A result or density field is read with the label beside it.
+    for (const auto& [control, widget] : m_controls) {
+        if (const Control label = form::labelOf(control); label != Control::None)
+            static_cast<QLabel*>(m_controls.at(label))->setBuddy(widget);
     }
 
     // The two pairs of radio buttons are separate groups, each with one button checked.

@@ -20,6 +20,9 @@ NameChoiceList::NameChoiceList(QWidget* parent)
     m_list->setSortingEnabled(true);
     m_list->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(m_edit);
+    m_edit->setAccessibleName(QStringLiteral("Compound name"));
+    m_edit->setAccessibleDescription(QStringLiteral("Type a name or pick one of the list; Enter keeps it"));
+    m_list->setAccessibleName(QStringLiteral("Names and synonyms of the compound"));
 
     connect(m_list, &QListWidget::currentTextChanged, this, [this](const QString& entry) {
         if (!entry.isEmpty())

@@ -151,6 +151,20 @@ std::string_view specialStrikeText(int special)
     }
 }
 
+std::string_view specialHazardName(int special)
+{
+    switch (special) {
+    case 1:
+        return "oxidizer";
+    case 2:
+        return "reacts with water";
+    case 3:
+        return "oxidizer, reacts with water";
+    default:
+        return "none";
+    }
+}
+
 CompoundDetails compoundDetails(const data::CompoundRecord& compound)
 {
     CompoundDetails details;
@@ -171,6 +185,9 @@ CompoundDetails compoundDetails(const data::CompoundRecord& compound)
     details.instability = text::format("%d", compound.instability);
     details.special = std::string(data::specialHazardCode(compound.special));
     details.specialStrike = std::string(specialStrikeText(compound.special));
+    details.spokenRatings =
+        text::format("Health %d, Flammability %d, Instability %d, special: %s", compound.health, compound.flammability,
+                     compound.instability, specialHazardName(compound.special));
     const std::string_view publisher = data::nfpaSourceName(compound.nfpaSource);
     details.ratingsSource = publisher.empty() ? "NFPA 704 ratings: not from a published source"
                                               : "NFPA 704 ratings: " + std::string(publisher);

@@ -80,6 +80,8 @@ struct CompoundDetails {
     std::string specialStrike;        // dashes laid over the W of a water-reactive compound
     // The diamond's tooltip, naming who published the ratings shown: "NFPA 704 ratings: PubChem (HSDB)".
     std::string ratingsSource;
+    // The diamond as a screen reader says it: "Health 3, Flammability 0, Instability 1, special: none".
+    std::string spokenRatings;
 };
 
 // The legend the panel shows until a compound is selected.
@@ -87,5 +89,9 @@ const std::array<std::string_view, 6>& detailsLegend();
 CompoundDetails compoundDetails(const data::CompoundRecord& compound);
 // Dashes over the W of the special code: "----" for "W", "      ----" for "OX,W", else empty.
 std::string_view specialStrikeText(int special);
+// The special hazard by name: "none", "oxidizer", "reacts with water", "oxidizer, reacts with water".
+std::string_view specialHazardName(int special);
+// What a screen reader says of the diamond before a compound is selected.
+inline constexpr std::string_view kNoRatingsSpoken = "NFPA 704 diamond, no compound selected";
 
 } // namespace database

@@ -120,6 +120,10 @@ struct ControlRow {
     UnitList units;      // unit boxes: the list they offer
     // The starting tooltip. Unit boxes and the fields they describe take theirs from the unit selected.
     ToolTip toolTip;
+    // What a screen reader calls the control: the field's meaning (Windows-1252). Empty for a label, which is
+    // read by its own text; a unit box adds the unit selected, a result field is named by its label
+    // (form/accessibletext.h).
+    std::string_view accessibleName;
 };
 
 // Every control of the form in creation order, which is also the stacking order.

@@ -1,5 +1,6 @@
 #include "app/database/databasedialog.h"
 
+#include "app/accessibility.h"
 #include "app/database/nfpadiamond.h"
 #include "app/textconv.h"
 #include "brevant/config.h"
@@ -166,6 +167,7 @@ void DatabaseDialog::showDetails(int position)
     m_diamond->setRatings(toQString(details.health), toQString(details.flammability), toQString(details.instability),
                           toQString(details.special), toQString(details.specialStrike));
     m_diamond->setToolTip(toQString(details.ratingsSource));
+    setAccessibleTexts(*m_diamond, toQString(details.spokenRatings), toQString(details.ratingsSource));
 }
 
 void DatabaseDialog::setTopRow(int row)

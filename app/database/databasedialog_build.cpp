@@ -1,4 +1,5 @@
 // The database window's widgets, their places in dialog units and their connections.
+#include "app/accessibility.h"
 #include "app/database/databasedialog.h"
 #include "app/database/nfpadiamond.h"
 #include "app/dialogfont.h"
@@ -154,8 +155,15 @@ void DatabaseDialog::buildUi()
     }
 
     m_diamond = new NfpaDiamond(this);
+    m_diamond->setAccessibleName(toQString(database::kNoRatingsSpoken));
+    m_formulaList->setAccessibleName(QStringLiteral("Compounds by formula"));
+    m_nameList->setAccessibleName(QStringLiteral("Compounds by name"));
+    m_scrollBar->setAccessibleName(QStringLiteral("Scroll both lists"));
 
-    m_homeLink = new QLabel(this);
+    auto* homeLink = new LinkLabel(this);
+    homeLink->setAddress(QString::fromUtf8(config::kHomeUrl));
+    homeLink->setAccessibleName(homeLink->address());
+    m_homeLink = homeLink;
     m_homeLink->setObjectName(QStringLiteral("homeLink"));
     m_homeLink->setAlignment(Qt::AlignCenter);
     m_homeLink->setTextFormat(Qt::PlainText);

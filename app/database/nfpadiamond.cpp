@@ -1,5 +1,7 @@
 #include "app/database/nfpadiamond.h"
 
+#include "app/accessibility.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPolygon>
@@ -33,6 +35,7 @@ QRect boxRect(int x, int y, int width, int height)
 NfpaDiamond::NfpaDiamond(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("nfpaDiamond"));
+    installAccessibleFactory();
     m_flammability = addBox("flammabilityBox", boxRect(61, 336, 12, 15), Qt::black, false);
     m_health = addBox("healthBox", boxRect(35, 362, 12, 15), Qt::white, false);
     m_instability = addBox("instabilityBox", boxRect(87, 362, 12, 15), Qt::black, false);

@@ -10,7 +10,9 @@ namespace ui {
 
 // Paints the diamond at the fixed size it has under the standard dialog font (118 x 113 pixels), scaled
 // evenly to the space it is given, and keeps the five rating boxes in place over it.
+// For a screen reader it is one picture whose name reads the four ratings and the special hazard.
 class NfpaDiamond : public QWidget {
+    Q_OBJECT
 public:
     explicit NfpaDiamond(QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "app/textconv.h"
 #include "report/reportfile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -66,6 +67,8 @@ void LabelDialog::buildUi(const report::LabelChoices& initial)
 {
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("labelFormatCombo"));
+    // Its open list is read as a list of its own, apart from the row label that names the box.
+    m_format->view()->setAccessibleName(QStringLiteral("Label formats"));
     for (const report::LabelFormat& format : report::labelFormats())
         m_format->addItem(toQString(format.description), toQString(format.name));
     m_format->setCurrentIndex(std::max(0, m_format->findData(toQString(initial.formatName))));

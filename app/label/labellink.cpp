@@ -14,11 +14,12 @@ void attachLabelDialog(CommandRouter& router, MainWindow& window, QSettings& set
     router.setLabelDialog([&router, &window, &settings] {
         const form::FormController& controller = router.controller();
         const std::tm today = controller.now();
-        // The form records no actual amount yet: the label gives the concentration asked for. Once the
-        // prepared-solution window records one, its calc::asPrepared result goes here instead of nullptr.
         LabelDialog dialog(
             [&controller, today](const report::LabelChoices& choices) {
-                return report::makeLabelJob(controller.problem(), controller.compound(), nullptr, today, choices);
+                // A recorded amount puts the concentration actually made (with its U) on the bottle.
+                const calc::AsPreparedResult& made = controller.asPrepared();
+                const calc::AsPreparedResult* asPrepared = made.status == calc::AsPreparedStatus::Ok ? &made : nullptr;
+                return report::makeLabelJob(controller.problem(), controller.compound(), asPrepared, today, choices);
             },
             loadLabelChoices(settings), report::labelFileName(controller.compound().formula.view(), today), &window);
         dialog.exec();

@@ -1,5 +1,6 @@
 #include "app/report/reportwindow.h"
 
+#include "app/accessibility.h"
 #include "app/dialogfont.h"
 #include "app/textconv.h"
 #include "brevant/config.h"
@@ -131,7 +132,10 @@ void ReportWindow::resizeEvent(QResizeEvent* event)
 void ReportWindow::buildUi()
 {
     const QString url = QString::fromUtf8(config::kHomeUrl);
-    m_link = new QLabel(this);
+    auto* homeLink = new LinkLabel(this);
+    homeLink->setAddress(url);
+    homeLink->setAccessibleName(url);
+    m_link = homeLink;
     m_link->setObjectName("homeLink");
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setTextFormat(Qt::RichText);
@@ -143,6 +147,13 @@ void ReportWindow::buildUi()
 
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName("reportEdit");
+    // The report is composed from the form; what is typed here would be lost, so it is read, selected and
+    // copied, not edited (Tab then leaves it for the buttons).
+    m_edit->setReadOnly(true);
+    m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_edit->setAccessibleName(QStringLiteral("Laboratory report"));
+    m_edit->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the report"));
+    m_edit->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the report sideways"));
     m_edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

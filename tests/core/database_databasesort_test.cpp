@@ -286,6 +286,8 @@ TEST(CompoundDetails, SulfuricAcid)
     EXPECT_EQ(details.instability, "2");
     EXPECT_EQ(details.special, "W");
     EXPECT_EQ(details.specialStrike, "----");
+    // One sentence for a screen reader: the four fields by name, the struck W as what it means.
+    EXPECT_EQ(details.spokenRatings, "Health 3, Flammability 0, Instability 2, special: reacts with water");
 }
 
 TEST(CompoundDetails, HydrateAndOxidiser)
@@ -296,6 +298,7 @@ TEST(CompoundDetails, HydrateAndOxidiser)
     EXPECT_EQ(copper.lines[4], "Source: 7758-99-8 (pentahydrate)");
     EXPECT_EQ(copper.special, "");
     EXPECT_EQ(copper.specialStrike, "");
+    EXPECT_EQ(copper.spokenRatings.substr(copper.spokenRatings.find("special")), "special: none");
 
     const auto nitrate = database::compoundDetails(rowNamed(table, "Aluminium nitrate"));
     EXPECT_EQ(nitrate.lines[2], "Formula weight: 213 g/mol");
@@ -304,6 +307,7 @@ TEST(CompoundDetails, HydrateAndOxidiser)
     EXPECT_EQ(nitrate.health + nitrate.flammability + nitrate.instability, "212");
     EXPECT_EQ(nitrate.special, "OX");
     EXPECT_EQ(nitrate.specialStrike, "");
+    EXPECT_EQ(nitrate.spokenRatings, "Health 2, Flammability 1, Instability 2, special: oxidizer");
 }
 
 TEST(CompoundDetails, BothSpecialHazardsAndAnUnnamedHydrate)
@@ -316,6 +320,7 @@ TEST(CompoundDetails, BothSpecialHazardsAndAnUnnamedHydrate)
     const auto details = database::compoundDetails(record);
     EXPECT_EQ(details.special, "OX,W");
     EXPECT_EQ(details.specialStrike, "      ----");
+    EXPECT_EQ(details.spokenRatings, "Health 0, Flammability 0, Instability 0, special: oxidizer, reacts with water");
     EXPECT_EQ(details.lines[4], "Source: 1-2-3");
     EXPECT_EQ(details.lines[2], "Formula weight: 0 g/mol");
 }

@@ -425,6 +425,21 @@ void LabelDialogTest::ctrlLOpensTheDialogWithTheKeptChoices()
     QCOMPARE(preparer, QStringLiteral("A. Chemist"));
     QCOMPARE(title, QStringLiteral("SODIUM CHLORIDE"));
     QCOMPARE(settings.value("label/useWithinDays").toInt(), 14);
+
+    // With the mass actually weighed recorded, the bottle carries the concentration made, not the target.
+    calc::AsPreparedInput weighed = router.controller().asPreparedInput();
+    weighed.actualAmount = 5.8512;
+    router.apply(router.controller().setAsPrepared(weighed));
+    bool asPrepared = false;
+    QString concentration;
+    whenModal<ui::LabelDialog>([&](ui::LabelDialog* dialog) {
+        asPrepared = dialog->job().content.asPrepared;
+        concentration = QString::fromLatin1(dialog->job().content.concentration.c_str());
+        dialog->reject();
+    });
+    QTest::keyClick(input, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(asPrepared);
+    QVERIFY2(concentration.startsWith(QStringLiteral("c = 0.10012")), qPrintable(concentration));
 }
 
 QTEST_MAIN(LabelDialogTest)

@@ -7,6 +7,7 @@
 #include "app/formbinding.h"
 #include "app/mainwindow.h"
 #include "app/namechoicelist.h"
+#include "app/scaling.h"
 #include "brevant/config.h"
 
 #include <QAbstractButton>
@@ -343,8 +344,10 @@ private slots:
         QLineEdit* input = edit("inputLine");
         QCOMPARE(input->text(), QString("Expression is too long !"));
         QCOMPARE(problem().formulaWeight, 0.0);
-        // The message is wider than the field: its first letters show, the caret before them.
-        QVERIFY(input->fontMetrics().horizontalAdvance(input->text()) > input->width() - 8);
+        // The message is wider than the field in its own size: it shows whole in a smaller one, the caret
+        // before it.
+        QVERIFY(input->fontMetrics().horizontalAdvance(input->text()) <= ui::textRoom(*input));
+        QVERIFY(input->font().pixelSize() < m_window->controlFont(form::Control::InputLine).pixelSize());
         QCOMPARE(input->cursorPosition(), 0);
         QVERIFY(input->rect().contains(input->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
     }
