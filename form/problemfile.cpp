@@ -439,6 +439,10 @@ std::optional<LoadedState> readProblem(std::string_view bytes, std::string& erro
         const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
         error = "not valid JSON (line " + std::to_string(line) + ")";
         return std::nullopt;
+    } catch (const json::exception&) {
+        // A number beyond the largest double is no syntax error but is thrown all the same.
+        error = "not valid JSON (a number out of range)";
+        return std::nullopt;
     }
     auto loaded = stateFromJson(parsed, error, program);
     if (!loaded)

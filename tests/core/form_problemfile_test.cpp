@@ -223,6 +223,7 @@ TEST(ProblemFile, RefusesBytesThatAreNoJsonObject)
         {" \r\n\t", "the file is empty"},
         {"{\n  \"format\": \"brevant-problem\",\n  \"version\": 1,\n", "not valid JSON (line 4)"},
         {"NaCl 1000 mL", "not valid JSON (line 1)"},
+        {"{\"problem\": {\"volume\": [1e999, 0, 0]}}", "not valid JSON (a number out of range)"},
         {"\xEF\xBB\xBF{}", "missing field compound"},
         {"[1, 2]", "the state is not a JSON object"},
         {"\"brevant-problem\"", "the state is not a JSON object"},
