@@ -99,16 +99,16 @@ const UserSetup kSetups[] = {
 // is no part of the problem: under a solid, the first solution's unit box is not kept apart from the purity's.)
 void expectSameForm(const FormController& expected, const FormController& actual)
 {
-    for (const form::ControlRow& spec : form::controlTable()) {
-        const form::ControlState& want = expected.state()[spec.control];
-        const form::ControlState& got = actual.state()[spec.control];
+    for (const form::ControlRow& row : form::controlTable()) {
+        const form::ControlState& want = expected.state()[row.control];
+        const form::ControlState& got = actual.state()[row.control];
         if (!want.visible && !got.visible)
             continue;
-        EXPECT_EQ(got.text, want.text) << spec.objectName;
-        EXPECT_EQ(got.selection, want.selection) << spec.objectName;
-        EXPECT_EQ(got.checked, want.checked) << spec.objectName;
-        EXPECT_EQ(got.enabled, want.enabled) << spec.objectName;
-        EXPECT_EQ(got.visible, want.visible) << spec.objectName;
+        EXPECT_EQ(got.text, want.text) << row.objectName;
+        EXPECT_EQ(got.selection, want.selection) << row.objectName;
+        EXPECT_EQ(got.checked, want.checked) << row.objectName;
+        EXPECT_EQ(got.enabled, want.enabled) << row.objectName;
+        EXPECT_EQ(got.visible, want.visible) << row.objectName;
     }
 }
 
